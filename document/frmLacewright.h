@@ -1,0 +1,101 @@
+#pragma once
+
+#include "calc/clsLacewright.h"
+#include "platform/CommonDialog.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QAction;
+
+// The main window. Its controls are the storage of the one wheel document: inputs hold the
+// typed text, lists their positions, the two mode buttons their captions, results the
+// formatted text.
+class frmLacewright : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit frmLacewright(QWidget* parent = nullptr);
+    ~frmLacewright() override;
+
+    // --- The wheel document ------------------------------------------------------------
+    // txtBOX(1..10): 1 is the description, 2..10 the numeric inputs.
+    QString inputText(int index) const;
+    // Sets the text as the program does (no input limit); the change rules run as for typing.
+    void setInputText(int index, const QString& text);
+    // The caption (tag text) of txtBOX(index), e.g. "1st measurement:" for 7.
+    QString inputCaption(int index) const;
+    // cboBOX(1..4): list position, -1 when nothing is selected.
+    int listIndex(int index) const;
+    int listCount(int index) const;
+    // Sets the position as the program does; the click rule runs. A position outside -1..count-1
+    // is run-time error 380 "Invalid property value".
+    void setListIndex(int index, int position);
+    // Text of the chosen entry, empty when nothing is chosen.
+    QString listText(int index) const;
+    // txtVALUE(0..10): the formatted results.
+    QString resultText(int index) const;
+    QString statusText() const;
+    bool statusIsError() const;
+
+    // --- Modes and decimals --------------------------------------------------------------
+    bool pHub() const;
+    void setPHub(bool value);
+    bool pRim() const;
+    void setPRim(bool value);
+    void setPDecimals(short n);  // adds n to miDecimals
+    int hubPictureNumber() const;  // 19 front, 20 rear
+    int rimPictureNumber() const;  // 21 circumference, 22 two diameters
+
+    // --- Recalculation -------------------------------------------------------------------
+    void subCalculate();
+    double funRimDiameter(double rVal1, double rVal2, bool bCircumference);
+
+    // --- Window state (members of the form) ----------------------------------------------
+    QString msFilename;
+    clsLacewright mCalculator;
+    bool mbChanged = false;
+    short miDecimals = 0;
+    QString msFormat;
+    std::array<long, 5> mlLastListIndex{-1, -1, -1, -1, -1};  // [1..4] used
+
+    // --- Menu handlers, as the menus run them ----------------------------------------------
+    void mnuMAIN_Click(int index);
+    void mnuFILE_Click(int index);
+    void mnuEDIT_Click(int index);
+    void mnuOPTIONS_Click(int index);
+    void mnuHELP_Click(int index);
+    void cmdHUB_Click();
+    void cmdRIM_Click();
+    QAction* mnuFILE(int index) const;
+    QAction* mnuEDIT(int index) const;
+
+    // --- Members whose behaviour lives in the file and shell subsystems --------------------
+    void subSaveFile(const QString& sFilename);
+    bool PromptedSaveOK();
+    QString funCaption() const;
+
+    struct Commands {
+        std::function<void(int)> fileMenu;                // mnuFILE_Click
+        std::function<void(int)> helpMenu;                // mnuHELP_Click
+        std::function<void(const QString&)> saveFile;     // subSaveFile
+        std::function<bool()> promptedSaveOK;             // PromptedSaveOK
+        std::function<void()> unload;                     // the unload step after a close
+    };
+    void setCommands(Commands commands);
+
+    CommonDialog& CMDialog();
+
+protected:
+    // The close question, for every way of closing; then the unload step.
+    void closeEvent(class QCloseEvent* event) override;
+
+private:
+    struct Controls;
+    Controls* mControls;  // owned; the widgets themselves are children of the window
+    Commands mCommands;
+    CommonDialog mDialog{this};
+};

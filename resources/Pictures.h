@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QRectF>
+#include <QSize>
+
+class QPainter;
+
+// The program's pictures, drawn by us as SVG and rendered at the resolution of their target.
+namespace Pictures {
+
+enum Number : int {
+    FrontHub = 19,          // hub diagram, front hub
+    RearHub = 20,           // hub diagram, rear hub with the freewheel body
+    RimCircumference = 21,  // rim with circumference tape and depth to nipple
+    RimDiameters = 22,      // rim with two diameters
+    SpokedWheel = 23,       // light grey spoked wheel behind the splash and About texts
+};
+
+// Picture numbers without a classic number of their own.
+constexpr int SpokePicture = 101;  // a straight-gauge and a double-butted spoke
+constexpr int AppIcon = 102;       // the window icon
+
+// Logical size of a picture (351 × 261 for the diagrams, 369 × 423 for the wheel ...).
+QSize LogicalSize(int number);
+
+// Renders the picture at a logical size for a device pixel ratio. A picture that does not
+// exist is run-time error 481 "Invalid picture".
+QPixmap Render(int number, const QSize& logicalSize, qreal devicePixelRatio);
+
+// Paints the picture stretched into a rectangle of the painter's device, at its resolution.
+void Paint(QPainter& painter, int number, const QRectF& target);
+
+// The window icon, with every size from 16 to 256.
+QIcon WindowIcon();
+
+}  // namespace Pictures
