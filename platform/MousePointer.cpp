@@ -18,7 +18,9 @@ Qt::CursorShape shapeFor(int code) {
 }
 }  // namespace
 
-int Get() { return gCurrent; }
+int Get() {
+    return gCurrent;
+}
 
 void Set(int code) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
