@@ -181,9 +181,9 @@ def freewheel_body(d, left, right):
     d.text((left + right) / 2, top - 5, "freewheel", size=6.5, anchor="middle")
 
 
-def two_line_label(d, x, y, first, second):
-    d.text(x, y, first, size=7, anchor="middle")
-    d.text(x, y + 8.5, second, size=7, anchor="middle")
+def two_line_label(d, x, y, first, second, size=7.0):
+    d.text(x, y, first, size=size, anchor="middle")
+    d.text(x, y + size * 1.2, second, size=size, anchor="middle")
 
 
 def hub(rear):
@@ -256,15 +256,15 @@ def hub(rear):
 # to the right edge of its box. The printed report writes its labels from x 24 and its values
 # from x 163 at y 67, 121 and 174; the left half stays free at those heights.
 
-RIM_CX = 272
+RIM_CX = 278
 RIM_CY = 131
-RIM_RX = 66           # outer surface (tyre bed) of a standing rim seen at an angle
-RIM_RY = 104
-SEAT_RX = 55          # nipple seats
-SEAT_RY = 93
+RIM_RX = 64           # outer surface (tyre bed) of a standing rim seen at an angle
+RIM_RY = 100
+SEAT_RX = 53          # nipple seats
+SEAT_RY = 89
 RIM_FILL = "#cdd6de"
 SECTION_FILL = "#59636d"
-BOX_RIGHT = 198
+LEADER_START = 201   # just clear of the box and of a printed value of five characters
 
 
 def rim_ring(d):
@@ -309,7 +309,7 @@ def rim_section(d, x_outer, y, inward, scale=1.0):
 def rim_diameter_line(d):
     left, right = RIM_CX - SEAT_RX, RIM_CX + SEAT_RX
     d.dimension(left, RIM_CY, right, RIM_CY)
-    d.leader([(BOX_RIGHT, RIM_CY), (left - 1, RIM_CY)], arrow=False)
+    d.leader([(LEADER_START, RIM_CY), (left - 1, RIM_CY)], arrow=False)
 
 
 def rim_diameters():
@@ -322,19 +322,19 @@ def rim_diameters():
     d.line(RIM_CX, RIM_CY - SEAT_RY - 8, RIM_CX, RIM_CY + SEAT_RY + 8, stroke="#555555",
            width=0.4, dash="8 2 2 2")
     rim_diameter_line(d)
-    d.text(RIM_CX + 6, RIM_CY - 4, "between nipple seats", size=6.5, anchor="middle")
+    two_line_label(d, RIM_CX - 36, RIM_CY + 11, "nipple seat", "to nipple seat", size=6.5)
 
     first = seat_point_at_y(80)
     first_end = (2 * RIM_CX - first[0], 2 * RIM_CY - first[1])
     d.dimension(*first, *first_end)
-    d.leader([(BOX_RIGHT, 80.5), (first[0] - 2, 80.5)], arrow=False)
-    d.text(first_end[0] + 6, first_end[1] + 12, "1st", size=8)
+    d.leader([(LEADER_START, 80.5), (first[0] - 2, 80.5)], arrow=False)
+    d.text(first_end[0] - 10, first_end[1] - 6, "1st", size=8, anchor="end")
 
     second = seat_point_at_y(196)
     second_end = (2 * RIM_CX - second[0], 2 * RIM_CY - second[1])
     d.dimension(*second, *second_end)
-    d.leader([(BOX_RIGHT, 196), (second[0] - 2, 196)], arrow=False)
-    d.text(second_end[0] + 6, second_end[1] - 4, "2nd", size=8)
+    d.leader([(LEADER_START, 196), (second[0] - 2, 196)], arrow=False)
+    d.text(second_end[0] - 10, second_end[1] + 12, "2nd", size=8, anchor="end")
     return d
 
 
@@ -365,8 +365,8 @@ def rim_circumference():
     rim_ring(d)
     meet_x = tape(d)
     rim_diameter_line(d)
-    d.text(RIM_CX + 6, RIM_CY - 4, "rim diameter", size=6.5, anchor="middle")
-    d.leader([(BOX_RIGHT, 196), (meet_x - 3, 196)])
+    two_line_label(d, RIM_CX - 36, RIM_CY + 11, "nipple seat", "to nipple seat", size=6.5)
+    d.leader([(LEADER_START, 196), (meet_x - 3, 196)])
 
     # Enlarged cross-section above the first box: outer surface up, nipple seat down.
     scale = 3.0
@@ -381,7 +381,8 @@ def rim_circumference():
     d.dimension(180, outer_y, 180, seat_y)
     d.text(186, outer_y + 13, "depth", size=7)
     d.text(186, outer_y + 21, "to nipple", size=7)
-    d.leader([(180, seat_y + 2), (180, 73)], arrow=False)
+    # The printed report writes the depth at y 67, so the leader stops short of it.
+    d.leader([(180, seat_y + 2), (180, 64)], arrow=False)
     return d
 
 
@@ -480,7 +481,7 @@ def laced_wheel(d, cx, cy, rim_r, hub_r, count, crosses, stroke, width, tyre_wid
 def spoked_wheel():
     d = Drawing(369, 423, "Spoked wheel")
     d.rect(0, 0, 369, 423, WHEEL_BG, stroke="none", width=0)
-    laced_wheel(d, 184.5, 211.5, 160, 22, 32, 1.5, WHEEL_INK, 1.1, 12)
+    laced_wheel(d, 184.5, 211.5, 160, 22, 32, 3, WHEEL_INK, 1.1, 12)
     return d
 
 
@@ -490,7 +491,7 @@ def spoked_wheel():
 def icon():
     d = Drawing(256, 256, "Lacewright")
     cx = cy = 128
-    d.circle(cx, cy, 112, stroke="#1e1e1e", width=22)
+    d.circle(cx, cy, 111, stroke="#1e1e1e", width=26)
     d.circle(cx, cy, 96, stroke="#9ea7b0", width=9)
     count = 16
     step = 2 * math.pi / count
@@ -500,7 +501,7 @@ def icon():
         d.line(cx + 20 * math.cos(hub_angle), cy + 20 * math.sin(hub_angle),
                cx + 92 * math.cos(rim_angle), cy + 92 * math.sin(rim_angle),
                stroke="#3a3a3a", width=5)
-    d.circle(cx, cy, 27, fill="#c0302a", stroke="#1e1e1e", width=6)
+    d.circle(cx, cy, 30, fill="#c0302a", stroke="#1e1e1e", width=7)
     d.circle(cx, cy, 9, fill="#1e1e1e", stroke="none", width=0)
     return d
 

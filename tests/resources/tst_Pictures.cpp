@@ -56,6 +56,8 @@ private Q_SLOTS:
     void paintStretchesIntoTarget();
     void paintKeepsPainterState();
     void windowIconHasEverySize();
+    void areasForTheWindowStayClear_data();
+    void areasForTheWindowStayClear();
 };
 
 void TestPictures::rendersEveryPicture_data() {
@@ -227,6 +229,63 @@ void TestPictures::windowIconHasEverySize() {
         QCOMPARE(image.size(), QSize(size, size));
         QVERIFY(survey(image, image.rect()).darkPixels > size);
     }
+}
+
+void TestPictures::areasForTheWindowStayClear_data() {
+    // Places where the window puts its own labels, buttons and boxes' captions, and where the
+    // printed report writes values: the drawing must leave them plain.
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QRect>("area");
+    for (int hub : {int(Pictures::FrontHub), int(Pictures::RearHub)}) {
+        const QList<QPair<const char*, QRect>> areas = {
+            {"Left side label", QRect(QPoint(0, 0), QPoint(100, 13))},
+            {"Right side label", QRect(QPoint(251, 0), QPoint(350, 13))},
+            {"millimetre note", QRect(QPoint(2, 236), QPoint(93, 260))},
+            {"hub button", QRect(QPoint(274, 238), QPoint(350, 260))},
+            {"printed left flange", QRect(QPoint(0, 97), QPoint(33, 112))},
+            {"printed right flange", QRect(QPoint(304, 97), QPoint(340, 112))},
+            {"printed left locknut", QRect(QPoint(74, 180), QPoint(107, 195))},
+            {"printed left center", QRect(QPoint(124, 180), QPoint(157, 195))},
+            {"printed right center", QRect(QPoint(178, 180), QPoint(211, 195))},
+            {"printed right locknut", QRect(QPoint(228, 180), QPoint(261, 195))},
+            {"printed over-locknuts", QRect(QPoint(194, 230), QPoint(227, 245))},
+        };
+        for (const auto& [name, area] : areas) {
+            QTest::addRow("%d %s", hub, name) << hub << area;
+        }
+    }
+    for (int rim : {int(Pictures::RimCircumference), int(Pictures::RimDiameters)}) {
+        const QList<QPair<const char*, QRect>> areas = {
+            {"first caption", QRect(QPoint(10, 74), QPoint(156, 87))},
+            {"rim diameter caption", QRect(QPoint(10, 125), QPoint(156, 138))},
+            {"second caption", QRect(QPoint(10, 189), QPoint(156, 203))},
+            {"printed first row", QRect(QPoint(24, 67), QPoint(197, 82))},
+            {"printed rim diameter row", QRect(QPoint(24, 121), QPoint(197, 136))},
+            {"printed second row", QRect(QPoint(24, 174), QPoint(197, 189))},
+            {"millimetre note", QRect(QPoint(2, 236), QPoint(92, 260))},
+            {"rim button", QRect(QPoint(273, 238), QPoint(350, 260))},
+        };
+        for (const auto& [name, area] : areas) {
+            QTest::addRow("%d %s", rim, name) << rim << area;
+        }
+    }
+}
+
+void TestPictures::areasForTheWindowStayClear() {
+    QFETCH(int, number);
+    QFETCH(QRect, area);
+    const QImage image = Pictures::Render(number, Pictures::LogicalSize(number), 1.0)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    int marked = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y).lightness() < 235) {
+                ++marked;
+            }
+        }
+    }
+    QCOMPARE(marked, 0);
 }
 
 QTEST_MAIN(TestPictures)
