@@ -16,6 +16,16 @@ DIM = "#1a1a1a"
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
+def crisp(x1, y1, x2, y2):
+    """Puts a horizontal or vertical line on the middle of a pixel row or column, so that it
+    stays one sharp pixel wide at its logical size on an ordinary screen."""
+    if y1 == y2:
+        y1 = y2 = math.floor(y1) + 0.5
+    if x1 == x2:
+        x1 = x2 = math.floor(x1) + 0.5
+    return x1, y1, x2, y2
+
+
 class Drawing:
     def __init__(self, width, height, title):
         self.width = width
@@ -79,19 +89,21 @@ class Drawing:
             f"M{tipx:.2f},{tipy:.2f} L{bx + px:.2f},{by + py:.2f} L{bx - px:.2f},{by - py:.2f} Z",
             fill=fill, stroke="none", width=0)
 
-    def dimension(self, x1, y1, x2, y2, width=0.7):
+    def dimension(self, x1, y1, x2, y2, width=0.9):
         """A dimension line with an arrowhead at both ends."""
+        x1, y1, x2, y2 = crisp(x1, y1, x2, y2)
         self.line(x1, y1, x2, y2, stroke=DIM, width=width)
         self.arrowhead(x1, y1, x2, y2)
         self.arrowhead(x2, y2, x1, y1)
 
     def extension(self, x1, y1, x2, y2):
-        self.line(x1, y1, x2, y2, stroke=DIM, width=0.5)
+        x1, y1, x2, y2 = crisp(x1, y1, x2, y2)
+        self.line(x1, y1, x2, y2, stroke=DIM, width=0.7)
 
     def leader(self, points, arrow=True):
         """A thin leader through the points; the arrowhead sits on the last point."""
         d = "M" + " L".join(f"{x:.2f},{y:.2f}" for x, y in points)
-        self.path(d, stroke=DIM, width=0.6)
+        self.path(d, stroke=DIM, width=0.7)
         if arrow:
             (fx, fy), (tx, ty) = points[-2], points[-1]
             self.arrowhead(tx, ty, fx, fy, length=4.5, half=1.5)
@@ -178,10 +190,10 @@ def freewheel_body(d, left, right):
     while x < right - 4:
         d.line(x, top + 1, x + 2.5, bottom - 1, stroke="#4a5a6a", width=0.5)
         x += 3
-    d.text((left + right) / 2, top - 5, "freewheel", size=6.5, anchor="middle")
+    d.text((left + right) / 2, top - 5, "freewheel", size=7.5, anchor="middle")
 
 
-def two_line_label(d, x, y, first, second, size=7.0):
+def two_line_label(d, x, y, first, second, size=8.0):
     d.text(x, y, first, size=size, anchor="middle")
     d.text(x, y + size * 1.2, second, size=size, anchor="middle")
 
@@ -217,14 +229,14 @@ def hub(rear):
     d.extension(flange_left - 4, top, 44, top)
     d.extension(flange_left - 4, bottom, 44, bottom)
     d.dimension(48, top, 48, bottom)
-    d.text(48, 46, "Flange diameter", size=8)
+    d.text(46, 46, "Flange diameter", size=9)
     d.extension(flange_right + 4, top, 304, top)
     d.extension(flange_right + 4, bottom, 304, bottom)
     d.dimension(300, top, 300, bottom)
-    d.text(302, 46, "Flange diameter", size=8, anchor="end")
+    d.text(305, 46, "Flange diameter", size=9, anchor="end")
 
     # Spoke holes.
-    d.text(HUB_CENTER, 30, "Spoke holes", size=8, anchor="middle")
+    d.text(HUB_CENTER, 30, "Spoke holes", size=9, anchor="middle")
     d.leader([(HUB_CENTER - 22, 33), (flange_left + 2, top - 2.5)])
     d.leader([(HUB_CENTER + 22, 33), (flange_right - 2, top - 2.5)])
 
@@ -238,7 +250,7 @@ def hub(rear):
     stops = [LOCKNUT_LEFT, flange_left, HUB_CENTER, flange_right, LOCKNUT_RIGHT]
     for a, b in zip(stops, stops[1:]):
         d.dimension(a, CHAIN_Y, b, CHAIN_Y)
-    label_y = 152
+    label_y = 151
     two_line_label(d, (LOCKNUT_LEFT + flange_left) / 2 - 2, label_y, "Locknut", "to flange")
     two_line_label(d, (flange_left + HUB_CENTER) / 2 + 3, label_y, "Center", "to flange")
     two_line_label(d, (HUB_CENTER + flange_right) / 2 - 3, label_y, "Center", "to flange")
@@ -246,7 +258,7 @@ def hub(rear):
 
     # Over-locknut width.
     d.dimension(LOCKNUT_LEFT, OVERALL_Y, LOCKNUT_RIGHT, OVERALL_Y)
-    d.text(185, 244, "Over locknuts", size=8, anchor="end")
+    d.text(185, 244.5, "Over locknuts", size=9, anchor="end")
     return d
 
 
@@ -322,7 +334,6 @@ def rim_diameters():
     d.line(RIM_CX, RIM_CY - SEAT_RY - 8, RIM_CX, RIM_CY + SEAT_RY + 8, stroke="#555555",
            width=0.4, dash="8 2 2 2")
     rim_diameter_line(d)
-    two_line_label(d, RIM_CX - 36, RIM_CY + 11, "nipple seat", "to nipple seat", size=6.5)
 
     first = seat_point_at_y(80)
     first_end = (2 * RIM_CX - first[0], 2 * RIM_CY - first[1])
@@ -355,7 +366,7 @@ def tape(d):
     meet_x = RIM_CX - rx * math.sqrt(1 - s * s)
     d.path(f"M{meet_x:.2f},196 L{meet_x - 8:.2f},214 L{meet_x - 3:.2f},216 "
            f"L{meet_x + 3:.2f},200 Z", fill="#e0b000", width=0.6)
-    d.text(meet_x - 10, 228, "tape", size=7, anchor="middle")
+    d.text(meet_x - 10, 228, "tape", size=8, anchor="middle")
     return meet_x
 
 
@@ -365,7 +376,7 @@ def rim_circumference():
     rim_ring(d)
     meet_x = tape(d)
     rim_diameter_line(d)
-    two_line_label(d, RIM_CX - 36, RIM_CY + 11, "nipple seat", "to nipple seat", size=6.5)
+    two_line_label(d, RIM_CX, RIM_CY + 13, "nipple seat", "to nipple seat", size=7.5)
     d.leader([(LEADER_START, 196), (meet_x - 3, 196)])
 
     # Enlarged cross-section above the first box: outer surface up, nipple seat down.
@@ -379,8 +390,8 @@ def rim_circumference():
     d.extension(sx + 8 * scale, outer_y, 184, outer_y)
     d.extension(sx + 4 * scale, seat_y, 184, seat_y)
     d.dimension(180, outer_y, 180, seat_y)
-    d.text(186, outer_y + 13, "depth", size=7)
-    d.text(186, outer_y + 21, "to nipple", size=7)
+    d.text(186, outer_y + 13, "depth", size=8)
+    d.text(186, outer_y + 22, "to nipple", size=8)
     # The printed report writes the depth at y 67, so the leader stops short of it.
     d.leader([(180, seat_y + 2), (180, 64)], arrow=False)
     return d
@@ -449,8 +460,8 @@ def spokes():
     d.text(x + 26, y + 24, "Spoke diameter", size=8, anchor="middle")
     # The butts of the double-butted spoke.
     y = rows[1][0]
-    d.text(head_x + 40, y + 14, "thicker ends", size=6.5, anchor="start", fill="#333333")
-    d.text((head_x + 48 + end_x - 68) / 2, y + 12, "thinner middle", size=6.5,
+    d.text(head_x + 40, y + 14, "thicker ends", size=7.5, anchor="start", fill="#333333")
+    d.text((head_x + 48 + end_x - 68) / 2, y + 12, "thinner middle", size=7.5,
            anchor="middle", fill="#333333")
     return d
 
