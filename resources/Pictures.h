@@ -32,6 +32,9 @@ QPixmap Render(int number, const QSize& logicalSize, qreal devicePixelRatio);
 // Paints the picture stretched into a rectangle of the painter's device, at its resolution.
 void Paint(QPainter& painter, int number, const QRectF& target);
 
+// The sizes of the desktop icons kept as PNG files beside the drawing (resources/icons).
+inline constexpr int DesktopIconSizes[] = {16, 32, 48, 64, 128, 256};
+
 // The window icon, with every size from 16 to 256.
 QIcon WindowIcon();
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include <QImage>
 #include <QPainter>
 #include <QSet>
@@ -56,6 +59,7 @@ private Q_SLOTS:
     void paintStretchesIntoTarget();
     void paintKeepsPainterState();
     void windowIconHasEverySize();
+    void desktopIconsMatchTheDrawing();
     void areasForTheWindowStayClear_data();
     void areasForTheWindowStayClear();
 };
@@ -223,11 +227,35 @@ void TestPictures::windowIconHasEverySize() {
     const QIcon icon = Pictures::WindowIcon();
     QVERIFY(!icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : Pictures::DesktopIconSizes) {
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
         const QImage image = icon.pixmap(QSize(size, size)).toImage();
         QCOMPARE(image.size(), QSize(size, size));
         QVERIFY(survey(image, image.rect()).darkPixels > size);
+    }
+}
+
+void TestPictures::desktopIconsMatchTheDrawing() {
+    // The PNG files are rendered from the icon's drawing by lw_render_icons; a stale file
+    // would show an old icon on the desktop.
+    for (int size : Pictures::DesktopIconSizes) {
+        const QString file = QStringLiteral(LW_ICON_FOLDER "/lacewright-%1.png").arg(size);
+        const QImage stored(file);
+        QVERIFY2(!stored.isNull(), qPrintable(file));
+        QCOMPARE(stored.size(), QSize(size, size));
+        const QImage drawn = Pictures::Render(Pictures::AppIcon, QSize(size, size), 1.0)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32);
+        const QImage storedArgb = stored.convertToFormat(QImage::Format_ARGB32);
+        int worst = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QColor a = drawn.pixelColor(x, y), b = storedArgb.pixelColor(x, y);
+                worst = std::max({worst, qAbs(a.alpha() - b.alpha()), qAbs(a.red() - b.red()),
+                                  qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())});
+            }
+        }
+        QVERIFY2(worst <= 8, qPrintable(QStringLiteral("%1: %2").arg(file).arg(worst)));
     }
 }
 
