@@ -405,7 +405,7 @@ SPOKE_FILL = "#b8bec4"
 
 def spoke(d, y, head_x, end_x, butted):
     """A spoke lying horizontally: J-bend and head at the left, threaded end at the right."""
-    thick, thin = 2.0, 1.45
+    thick, thin = 2.0, 1.3
     # Head and bend.
     d.path(f"M{head_x - 4:.1f},{y + 15:.1f} L{head_x + 4:.1f},{y + 15:.1f} "
            f"L{head_x + 3:.1f},{y + 18:.1f} L{head_x - 3:.1f},{y + 18:.1f} Z",
@@ -451,8 +451,6 @@ def spokes():
     # Spoke diameter, across the straight spoke's body.
     y = rows[0][0]
     x = 250
-    d.extension(x - 6, y - 2.0, x + 30, y - 2.0)
-    d.extension(x - 6, y + 2.0, x + 30, y + 2.0)
     d.line(x + 26, y - 14, x + 26, y - 2.0, stroke=DIM, width=0.7)
     d.arrowhead(x + 26, y - 2.0, x + 26, y - 14)
     d.line(x + 26, y + 14, x + 26, y + 2.0, stroke=DIM, width=0.7)
@@ -509,7 +507,7 @@ def icon():
     for k in range(count):
         rim_angle = k * step
         hub_angle = rim_angle + 2 * step * (1 if k % 2 else -1)
-        d.line(cx + 20 * math.cos(hub_angle), cy + 20 * math.sin(hub_angle),
+        d.line(cx + 26 * math.cos(hub_angle), cy + 26 * math.sin(hub_angle),
                cx + 92 * math.cos(rim_angle), cy + 92 * math.sin(rim_angle),
                stroke="#3a3a3a", width=5)
     d.circle(cx, cy, 30, fill="#c0302a", stroke="#1e1e1e", width=7)
