@@ -22,6 +22,12 @@ public:
     double CenterToFlange(double rOverLocknuts, double rLocknutToFlange);
 
 private:
+    // Steps shared by the five computing operations.
+    bool startOperation();
+    double fail(std::int32_t number);
+    template <typename Formula>
+    double evaluate(Formula&& formula);
+
     double mrSpokeHoleDiameter = 0;
     double mrModulasOfElasticity = 0;
     bool mbError = false;

@@ -46,7 +46,7 @@ public:
     void setPHub(bool value);
     bool pRim() const;
     void setPRim(bool value);
-    void setPDecimals(short n);  // adds n to miDecimals
+    void setPDecimals(short n);    // adds n to miDecimals
     int hubPictureNumber() const;  // 19 front, 20 rear
     int rimPictureNumber() const;  // 21 circumference, 22 two diameters
 
@@ -79,11 +79,11 @@ public:
     QString funCaption() const;
 
     struct Commands {
-        std::function<void(int)> fileMenu;                // mnuFILE_Click
-        std::function<void(int)> helpMenu;                // mnuHELP_Click
-        std::function<void(const QString&)> saveFile;     // subSaveFile
-        std::function<bool()> promptedSaveOK;             // PromptedSaveOK
-        std::function<void()> unload;                     // the unload step after a close
+        std::function<void(int)> fileMenu;             // mnuFILE_Click
+        std::function<void(int)> helpMenu;             // mnuHELP_Click
+        std::function<void(const QString&)> saveFile;  // subSaveFile
+        std::function<bool()> promptedSaveOK;          // PromptedSaveOK
+        std::function<void()> unload;                  // the unload step after a close
     };
     void setCommands(Commands commands);
 

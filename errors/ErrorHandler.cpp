@@ -15,8 +15,8 @@ QString ErrorMessageText(long lNumber, const QString& sDescription, const QStrin
 
 bool HandleError(long lNumber, const QString& sDescription, const QString& sProcedure) {
     const QString message = ErrorMessageText(lNumber, sDescription, sProcedure);
-    const int answer =
-        MsgBox::Show(message, MsgBox::AbortRetryIgnore | MsgBox::Critical, QStringLiteral("Lacewright"));
+    const int answer = MsgBox::Show(message, MsgBox::AbortRetryIgnore | MsgBox::Critical,
+                                    QStringLiteral("Lacewright"));
     WriteErrorLog(message, static_cast<short>(answer));
     MousePointer::Set(MousePointer::Default);
     if (answer == MsgBox::Abort) {

@@ -46,8 +46,9 @@ QString ErrorLogRecord(const QString& sMessage, short iAnswer) {
 
 void WriteErrorLog(const QString& sMessage, short iAnswer) {
     try {
-        const short fileNumber = OpenFileChecked(
-            SystemServices::ProgramFolder(), QStringLiteral("error.log"), QStringLiteral("Append Acsii"));
+        const short fileNumber =
+            OpenFileChecked(SystemServices::ProgramFolder(), QStringLiteral("error.log"),
+                            QStringLiteral("Append Acsii"));
         if (fileNumber > 0) {
             try {
                 WriteBytes(fileNumber, ErrorLogRecord(sMessage, iAnswer).toLocal8Bit());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 namespace modUtility {
@@ -11,6 +12,6 @@ void WriteErrorLog(const QString& sMessage, short iAnswer);
 QString ErrorLogRecord(const QString& sMessage, short iAnswer);
 
 // "d-mmm-yy h:mm:ss ampm" in the user's locale, e.g. 5-Sep-96 1:18:59 AM.
-QString ErrorLogDate(const class QDateTime& when);
+QString ErrorLogDate(const QDateTime& when);
 
 }  // namespace modUtility

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Guarded file access and the path helpers. Paths use the platform's separator: "/" on Linux,
 // "\" (and "/") on Windows.
 namespace modUtility {
@@ -34,5 +36,15 @@ QString TextAfter(const QString& sSource, const QString& sFind);
 
 // The platform's path separator as text.
 QString Separator();
+
+// The classic file-error number for a system error code (errno): a missing folder 76, a full
+// disk 57, an illegal name 52 or 64, a device gone 68, a drive not ready 71, a folder where a
+// file was expected 75; a denied access keeps its own number, 70.
+short FileErrorNumber(int systemError);
+
+// Test seam: asked before each attempt to open a file; a non-zero classic number makes that
+// attempt fail with it. An empty function restores the real behaviour.
+using OpenFault = std::function<short(const QString& fullPath, const QString& sMode)>;
+void setOpenFault(OpenFault fault);
 
 }  // namespace modUtility

@@ -16,8 +16,12 @@ CommonDialog::HelpViewer& helpViewer() {
 
 }  // namespace
 
-void CommonDialog::setHook(Hook h) { hook() = std::move(h); }
-void CommonDialog::setHelpViewer(HelpViewer viewer) { helpViewer() = std::move(viewer); }
+void CommonDialog::setHook(Hook h) {
+    hook() = std::move(h);
+}
+void CommonDialog::setHelpViewer(HelpViewer viewer) {
+    helpViewer() = std::move(viewer);
+}
 
 void CommonDialog::setAction(int action) {
     switch (action) {
@@ -39,9 +43,15 @@ void CommonDialog::setAction(int action) {
     }
 }
 
-void CommonDialog::ShowOpen() { run(Kind::Open); }
-void CommonDialog::ShowSave() { run(Kind::SaveAs); }
-void CommonDialog::ShowPrinter() { run(Flags == 64 ? Kind::PrintSetup : Kind::Print); }
+void CommonDialog::ShowOpen() {
+    run(Kind::Open);
+}
+void CommonDialog::ShowSave() {
+    run(Kind::SaveAs);
+}
+void CommonDialog::ShowPrinter() {
+    run(Flags == 64 ? Kind::PrintSetup : Kind::Print);
+}
 
 void CommonDialog::ShowHelp() {
     if (helpViewer()) {

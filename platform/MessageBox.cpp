@@ -24,7 +24,9 @@ std::vector<ButtonSpec> buttonsFor(int style) {
         case OKCancel:
             return {{QMessageBox::Ok, OK}, {QMessageBox::Cancel, Cancel}};
         case AbortRetryIgnore:
-            return {{QMessageBox::Abort, Abort}, {QMessageBox::Retry, Retry}, {QMessageBox::Ignore, Ignore}};
+            return {{QMessageBox::Abort, Abort},
+                    {QMessageBox::Retry, Retry},
+                    {QMessageBox::Ignore, Ignore}};
         case YesNoCancel:
             return {{QMessageBox::Yes, Yes}, {QMessageBox::No, No}, {QMessageBox::Cancel, Cancel}};
         case YesNo:
@@ -53,7 +55,9 @@ QMessageBox::Icon iconFor(int style) {
 
 }  // namespace
 
-void setResponder(Responder r) { responder() = std::move(r); }
+void setResponder(Responder r) {
+    responder() = std::move(r);
+}
 
 int Show(const QString& text, int style, const QString& caption) {
     if (responder()) {

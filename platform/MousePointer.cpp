@@ -1,5 +1,6 @@
 #include "platform/MousePointer.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace MousePointer {
@@ -18,7 +19,9 @@ Qt::CursorShape shapeFor(int code) {
 }
 }  // namespace
 
-int Get() { return gCurrent; }
+int Get() {
+    return gCurrent;
+}
 
 void Set(int code) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {

@@ -27,6 +27,8 @@ QString standardDescription(long number) {
     }
 }
 
-void raise(long number) { throw RuntimeError(number, standardDescription(number)); }
+void raise(long number) {
+    throw RuntimeError(number, standardDescription(number));
+}
 
 }  // namespace RuntimeErrors

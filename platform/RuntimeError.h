@@ -9,7 +9,9 @@
 class RuntimeError : public std::runtime_error {
 public:
     RuntimeError(long number, const QString& description)
-        : std::runtime_error(description.toStdString()), mNumber(number), mDescription(description) {}
+        : std::runtime_error(description.toStdString()),
+          mNumber(number),
+          mDescription(description) {}
 
     long number() const { return mNumber; }
     const QString& description() const { return mDescription; }

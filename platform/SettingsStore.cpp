@@ -22,11 +22,15 @@ std::unique_ptr<QSettings> open(const QString& appName) {
                                        appName);
 }
 
-QString address(const QString& section, const QString& key) { return section + '/' + key; }
+QString address(const QString& section, const QString& key) {
+    return section + '/' + key;
+}
 
 }  // namespace
 
-void setStoreFile(const QString& iniPath) { storeFile() = iniPath; }
+void setStoreFile(const QString& iniPath) {
+    storeFile() = iniPath;
+}
 
 QString GetSetting(const QString& appName, const QString& section, const QString& key,
                    const QString& defaultValue) {

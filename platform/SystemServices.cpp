@@ -46,7 +46,9 @@ QString withoutTrailingSeparator(QString folder) {
 
 }  // namespace
 
-void setEndProgramHook(std::function<void()> hook) { endHook() = std::move(hook); }
+void setEndProgramHook(std::function<void()> hook) {
+    endHook() = std::move(hook);
+}
 
 void EndProgram() {
     if (endHook()) {
@@ -57,10 +59,16 @@ void EndProgram() {
     std::_Exit(0);
 }
 
-QDateTime Now() { return clock() ? clock()() : QDateTime::currentDateTime(); }
-void setClock(std::function<QDateTime()> c) { clock() = std::move(c); }
+QDateTime Now() {
+    return clock() ? clock()() : QDateTime::currentDateTime();
+}
+void setClock(std::function<QDateTime()> c) {
+    clock() = std::move(c);
+}
 
-void setProgramFolder(const QString& folder) { folderOverride() = folder; }
+void setProgramFolder(const QString& folder) {
+    folderOverride() = folder;
+}
 
 QString ProgramFolder() {
     if (!folderOverride().isEmpty()) {
@@ -77,9 +85,8 @@ QString ProgramFolder() {
 
 QString DataFolder() {
     const QString exeFolder = QCoreApplication::applicationDirPath();
-    const QStringList candidates = {
-        exeFolder, exeFolder + QStringLiteral("/../share/lacewright"),
-        exeFolder + QStringLiteral("/resources")};
+    const QStringList candidates = {exeFolder, exeFolder + QStringLiteral("/../share/lacewright"),
+                                    exeFolder + QStringLiteral("/resources")};
     for (const QString& candidate : candidates) {
         if (QFileInfo::exists(candidate + QStringLiteral("/lacewrig.html"))) {
             return withoutTrailingSeparator(QDir::cleanPath(candidate));
@@ -88,7 +95,9 @@ QString DataFolder() {
     return withoutTrailingSeparator(exeFolder);
 }
 
-void setSystemInfo(std::function<SystemInfo()> q) { infoQuery() = std::move(q); }
+void setSystemInfo(std::function<SystemInfo()> q) {
+    infoQuery() = std::move(q);
+}
 
 SystemInfo GetSystemInfo() {
     if (infoQuery()) {
@@ -108,7 +117,9 @@ SystemInfo GetSystemInfo() {
     return info;
 }
 
-void setNetworkPathTest(std::function<bool(const QString&)> t) { networkTest() = std::move(t); }
+void setNetworkPathTest(std::function<bool(const QString&)> t) {
+    networkTest() = std::move(t);
+}
 
 bool IsNetworkPath(const QString& path) {
     if (networkTest()) {

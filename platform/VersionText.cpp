@@ -11,7 +11,9 @@ QString VersionText(int major, int minor, int revision) {
         .arg(revision, 3, 10, QLatin1Char('0'));
 }
 
-QString VersionText() { return VersionText(kVersionMajor, kVersionMinor, kVersionRevision); }
+QString VersionText() {
+    return VersionText(kVersionMajor, kVersionMinor, kVersionRevision);
+}
 
 QString ProcessorInfo(std::int32_t architecture, std::int32_t processorType,
                       std::int32_t numberOfProcessors, std::int32_t pageSize) {

@@ -31,9 +31,13 @@ ScriptedMessageBoxes::ScriptedMessageBoxes() {
     });
 }
 
-ScriptedMessageBoxes::~ScriptedMessageBoxes() { MsgBox::setResponder({}); }
+ScriptedMessageBoxes::~ScriptedMessageBoxes() {
+    MsgBox::setResponder({});
+}
 
-void ScriptedMessageBoxes::answer(int code) { mAnswers.append(code); }
+void ScriptedMessageBoxes::answer(int code) {
+    mAnswers.append(code);
+}
 
 void ScriptedMessageBoxes::answer(std::initializer_list<int> codes) {
     for (int code : codes) {
@@ -75,9 +79,13 @@ QString Environment::path(const QString& fileName) const {
     return programFolder() + QDir::separator() + fileName;
 }
 
-QString Environment::settingsFile() const { return mDir.path() + QStringLiteral("/settings.ini"); }
+QString Environment::settingsFile() const {
+    return mDir.path() + QStringLiteral("/settings.ini");
+}
 
-void Environment::setNow(const QDateTime& when) { mNow = when; }
+void Environment::setNow(const QDateTime& when) {
+    mNow = when;
+}
 
 QByteArray Environment::readFile(const QString& fileName) const {
     QFile file(path(fileName));

@@ -1,0 +1,464 @@
+#include "files/FileAccess.h"
+
+#include "platform/MessageBox.h"
+#include "platform/RuntimeError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <map>
+#include <memory>
+
+namespace modUtility {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// File numbers are handed out as the classic run time did: the lowest free one, up to 511.
+constexpr short kNoFile = 0;
+constexpr short kLastFileNumber = 511;
+
+// The classic numbers of the file operations.
+constexpr short kBadFileNameOrNumber = 52;
+constexpr short kBadFileMode = 54;
+constexpr short kDiskFull = 57;
+constexpr short kBadFileName = 64;
+constexpr short kTooManyFiles = 67;
+constexpr short kDeviceUnavailable = 68;
+constexpr short kPermissionDenied = 70;
+constexpr short kDiskNotReady = 71;
+constexpr short kPathFileAccessError = 75;
+constexpr short kPathNotFound = 76;
+
+enum class Access { ReadBytes, WriteBytes, TextFromStart, TextAtEnd };
+
+struct OpenFile {
+    std::unique_ptr<QFileDevice> device;
+    Access access = Access::ReadBytes;
+};
+
+std::map<short, OpenFile>& openFiles() {
+    static std::map<short, OpenFile> files;
+    return files;
+}
+
+OpenFault& openFault() {
+    static OpenFault fault;
+    return fault;
+}
+
+QString fileErrorDescription(short number) {
+    switch (number) {
+        case kBadFileNameOrNumber:
+            return QStringLiteral("Bad file name or number");
+        case kBadFileMode:
+            return QStringLiteral("Bad file mode");
+        case kDiskFull:
+            return QStringLiteral("Disk full");
+        case kBadFileName:
+            return QStringLiteral("Bad file name");
+        case kTooManyFiles:
+            return QStringLiteral("Too many files");
+        case kDeviceUnavailable:
+            return QStringLiteral("Device unavailable");
+        case kPermissionDenied:
+            return QStringLiteral("Permission denied");
+        case kDiskNotReady:
+            return QStringLiteral("Disk not ready");
+        case kPathFileAccessError:
+            return QStringLiteral("Path/File access error");
+        case kPathNotFound:
+            return QStringLiteral("Path not found");
+        default:
+            return RuntimeErrors::standardDescription(number);
+    }
+}
+
+[[noreturn]] void raiseFileError(short number) {
+    throw RuntimeError(number, fileErrorDescription(number));
+}
+
+// When the system left no error code behind, the device's own error kind decides.
+short numberForDeviceError(QFileDevice::FileError error) {
+    switch (error) {
+        case QFileDevice::WriteError:
+        case QFileDevice::ResourceError:
+            return kDiskFull;
+        case QFileDevice::ReadError:
+            return kDiskNotReady;
+        case QFileDevice::PermissionsError:
+            return kPermissionDenied;
+        default:
+            return kPathFileAccessError;
+    }
+}
+
+[[noreturn]] void raiseDeviceFailure(int systemError, const QFileDevice& device) {
+    raiseFileError(systemError != 0 ? FileErrorNumber(systemError)
+                                    : numberForDeviceError(device.error()));
+}
+
+// Runs one step of the opening; a failure is put to the user, who may have the step run again.
+template <typename Step>
+bool runStep(const QString& fullPath, Step&& body) {
+    for (;;) {
+        try {
+            body();
+            return true;
+        } catch (const RuntimeError& error) {
+            if (FileErrorMessage(static_cast<short>(error.number()), fullPath) != 0) {
+                return false;
+            }
+        }
+    }
+}
+
+// A file counts as existing when it is a file: folders do not.
+bool fileExists(const QString& fullPath) {
+    if (fullPath.contains(QChar(u'\0')) || FileNameOnly(fullPath).isEmpty()) {
+        raiseFileError(kBadFileNameOrNumber);
+    }
+    const QFileInfo info(fullPath);
+    return info.exists() && !info.isDir();
+}
+
+bool confirmReplace(const QString& fullPath) {
+    const int answer = MsgBox::Show(
+        QStringLiteral("Replace contents of ") + fullPath.toLower() + QStringLiteral("?"),
+        MsgBox::OKCancel | MsgBox::Exclamation, QStringLiteral("Replace File?"));
+    return answer == MsgBox::OK;
+}
+
+void removeFile(const QString& fullPath) {
+    QFile file(fullPath);
+    errno = 0;
+    if (!file.remove()) {
+        raiseDeviceFailure(errno, file);
+    }
+}
+
+short nextFreeFileNumber() {
+    short number = 1;
+    for (const auto& [used, file] : openFiles()) {
+        if (used != number) {
+            break;
+        }
+        ++number;
+    }
+    if (number > kLastFileNumber) {
+        raiseFileError(kTooManyFiles);
+    }
+    return number;
+}
+
+// "Output" writes into a new file beside the old one and puts it in place only when the caller
+// closes it, so that a failure half way leaves the old file whole. A device or pipe cannot be
+// replaced and is written directly.
+std::unique_ptr<QFileDevice> textFromStartDevice(const QString& fullPath) {
+    const QFileInfo info(fullPath);
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        return std::make_unique<QFile>(fullPath);
+    }
+    return std::make_unique<QSaveFile>(fullPath);
+}
+
+OpenFile openDevice(const QString& fullPath, const QString& sMode) {
+    OpenFile file;
+    QIODevice::OpenMode openMode;
+    if (sMode == QLatin1String("Read")) {
+        file = {std::make_unique<QFile>(fullPath), Access::ReadBytes};
+        openMode = QIODevice::ReadOnly;
+    } else if (sMode == QLatin1String("Write")) {
+        file = {std::make_unique<QFile>(fullPath), Access::WriteBytes};
+        openMode = QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered;
+    } else if (sMode == QLatin1String("Append") || sMode == QLatin1String("OverWrite")) {
+        // Read and write together: nothing is cut off and writing starts at the beginning.
+        file = {std::make_unique<QFile>(fullPath), Access::WriteBytes};
+        openMode = QIODevice::ReadWrite | QIODevice::Unbuffered;
+    } else if (sMode == QLatin1String("Output")) {
+        file = {textFromStartDevice(fullPath), Access::TextFromStart};
+        openMode = QIODevice::WriteOnly;
+    } else if (sMode == QLatin1String("Append Acsii")) {
+        file = {std::make_unique<QFile>(fullPath), Access::TextAtEnd};
+        openMode = QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered;
+    } else {
+        raiseFileError(kBadFileMode);
+    }
+    errno = 0;
+    if (!file.device->open(openMode)) {
+        const int systemError = errno;
+        if (QFileInfo(fullPath).isDir()) {
+            raiseFileError(kPathFileAccessError);
+        }
+        if (!QFileInfo(QFileInfo(fullPath).absolutePath()).isDir()) {
+            raiseFileError(kPathNotFound);
+        }
+        raiseDeviceFailure(systemError, *file.device);
+    }
+    return file;
+}
+
+void openAs(short fileNumber, const QString& fullPath, const QString& sMode) {
+    if (openFault()) {
+        if (const short number = openFault()(fullPath, sMode); number != 0) {
+            raiseFileError(number);
+        }
+    }
+    openFiles().emplace(fileNumber, openDevice(fullPath, sMode));
+}
+
+OpenFile& openFile(short fileNumber) {
+    const auto found = openFiles().find(fileNumber);
+    if (found == openFiles().end()) {
+        raiseFileError(kBadFileNameOrNumber);
+    }
+    return found->second;
+}
+
+QFileDevice& writableDevice(short fileNumber) {
+    OpenFile& file = openFile(fileNumber);
+    if (file.access == Access::ReadBytes) {
+        raiseFileError(kBadFileMode);
+    }
+    return *file.device;
+}
+
+void writeAll(QFileDevice& device, const QByteArray& bytes) {
+    errno = 0;
+    if (device.write(bytes) != bytes.size()) {
+        raiseDeviceFailure(errno, device);
+    }
+}
+
+bool isSeparator(QChar character) {
+#ifdef Q_OS_WIN
+    return character == u'\\' || character == u'/';
+#else
+    return character == u'/';
+#endif
+}
+
+}  // namespace
+
+short FileErrorNumber(int systemError) {
+    switch (systemError) {
+        case ENOENT:
+        case ENOTDIR:
+            return kPathNotFound;
+        case ENOSPC:
+        case EFBIG:
+#ifdef EDQUOT
+        case EDQUOT:
+#endif
+            return kDiskFull;
+        case ENAMETOOLONG:
+        case EINVAL:
+            return kBadFileNameOrNumber;
+        case EILSEQ:
+            return kBadFileName;
+        case ENXIO:
+        case ENODEV:
+            return kDeviceUnavailable;
+        case EIO:
+#ifdef ENOMEDIUM
+        case ENOMEDIUM:
+#endif
+            return kDiskNotReady;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return kPermissionDenied;
+        case EMFILE:
+        case ENFILE:
+            return kTooManyFiles;
+        default:
+            return kPathFileAccessError;
+    }
+}
+
+void setOpenFault(OpenFault fault) {
+    openFault() = std::move(fault);
+}
+
+short OpenFileChecked(const QString& sPath, const QString& sFile, const QString& sMode) {
+    const QString fullPath = StripBackslash(sPath) + Separator() + sFile;
+    bool exists = false;
+    if (!runStep(fullPath, [&] { exists = fileExists(fullPath); })) {
+        return kNoFile;
+    }
+    if (exists && sMode == QLatin1String("Write")) {
+        if (!confirmReplace(fullPath)) {
+            return kNoFile;
+        }
+        if (!runStep(fullPath, [&] { removeFile(fullPath); })) {
+            return kNoFile;
+        }
+    }
+    if (!exists && sMode == QLatin1String("Read")) {
+        return kNoFile;
+    }
+    short fileNumber = kNoFile;
+    if (!runStep(fullPath, [&] { fileNumber = nextFreeFileNumber(); })) {
+        return kNoFile;
+    }
+    if (!runStep(fullPath, [&] { openAs(fileNumber, fullPath, sMode); })) {
+        return kNoFile;
+    }
+    return fileNumber;
+}
+
+short FileErrorMessage(short iNumber, const QString& sPath) {
+    QString text;
+    int style = MsgBox::OKOnly | MsgBox::Exclamation;
+    switch (iNumber) {
+        case 52:
+        case 64:
+            text = QStringLiteral("Filename is illegal.");
+            break;
+        case 54:
+            text = QStringLiteral("Can't open your file for that type of access.");
+            break;
+        case 55:
+            text = QStringLiteral("That file is already open : ") + sPath;
+            break;
+        case 57:
+            text = QStringLiteral("The disk is full.");
+            break;
+        case 62:
+            text = QStringLiteral("This file has a nonstandard end-of-file marker,") +
+                   QStringLiteral("or an attempt was made to read beyond ") +
+                   QStringLiteral("the end-of-file marker.");
+            break;
+        case 68:
+            text = QStringLiteral("The device appears to be unavailable.");
+            style = MsgBox::RetryCancel | MsgBox::Exclamation | MsgBox::DefaultButton2;
+            break;
+        case 71:
+            text = QStringLiteral("The disk is not ready.");
+            break;
+        case 76:
+            text = QStringLiteral("Path doesn't exist.");
+            break;
+        case 3204:
+            text = QStringLiteral("Database already exists!");
+            break;
+        case 32755:
+            return 3;
+        default:
+            text = QStringLiteral("Error = ") + QString::number(iNumber);
+            break;
+    }
+    switch (MsgBox::Show(text + kCrLf + sPath, style, QStringLiteral("File Error"))) {
+        case MsgBox::Retry:
+            return 0;
+        case MsgBox::Ignore:
+            return 1;
+        case MsgBox::OK:
+        case MsgBox::Cancel:
+        case MsgBox::Abort:
+            return 2;
+        default:
+            return 3;
+    }
+}
+
+void PrintLine(short fileNumber, const QByteArray& bytes) {
+    writeAll(writableDevice(fileNumber), bytes + QByteArrayLiteral("\r\n"));
+}
+
+void WriteBytes(short fileNumber, const QByteArray& bytes) {
+    writeAll(writableDevice(fileNumber), bytes);
+}
+
+QByteArray ReadAll(short fileNumber) {
+    OpenFile& file = openFile(fileNumber);
+    if (file.access != Access::ReadBytes) {
+        raiseFileError(kBadFileMode);
+    }
+    errno = 0;
+    QByteArray bytes = file.device->readAll();
+    if (file.device->error() != QFileDevice::NoError) {
+        raiseDeviceFailure(errno, *file.device);
+    }
+    return bytes;
+}
+
+void CloseFile(short fileNumber) {
+    const auto found = openFiles().find(fileNumber);
+    if (found == openFiles().end()) {
+        raiseFileError(kBadFileNameOrNumber);
+    }
+    const std::unique_ptr<QFileDevice> device = std::move(found->second.device);
+    openFiles().erase(found);
+    errno = 0;
+    if (auto* saveFile = qobject_cast<QSaveFile*>(device.get())) {
+        if (!saveFile->commit()) {
+            raiseDeviceFailure(errno, *saveFile);
+        }
+        return;
+    }
+    device->unsetError();
+    device->close();
+    if (device->error() != QFileDevice::NoError) {
+        raiseDeviceFailure(errno, *device);
+    }
+}
+
+void CloseFileQuietly(short fileNumber) noexcept {
+    const auto found = openFiles().find(fileNumber);
+    if (found == openFiles().end()) {
+        return;
+    }
+    if (auto* saveFile = qobject_cast<QSaveFile*>(found->second.device.get())) {
+        saveFile->cancelWriting();
+    }
+    openFiles().erase(found);
+}
+
+QString FileNameOnly(const QString& sPath) {
+    for (qsizetype index = sPath.size() - 1; index >= 0; --index) {
+        if (isSeparator(sPath.at(index))) {
+            return sPath.mid(index + 1);
+        }
+    }
+    return sPath;
+}
+
+QString PathOnly(const QString& sPath) {
+    return StripBackslash(sPath.left(sPath.size() - FileNameOnly(sPath).size()));
+}
+
+QString StripBackslash(const QString& sSource) {
+    qsizetype first = 0;
+    qsizetype last = sSource.size();
+    while (first < last && sSource.at(first) == u' ') {
+        ++first;
+    }
+    while (last > first && sSource.at(last - 1) == u' ') {
+        --last;
+    }
+    if (last > first && isSeparator(sSource.at(last - 1))) {
+        return sSource.mid(first, last - first - 1);
+    }
+    return sSource;
+}
+
+QString TextAfter(const QString& sSource, const QString& sFind) {
+    const qsizetype found = sSource.indexOf(sFind, 0, Qt::CaseSensitive);
+    if (found < 0) {
+        return {};
+    }
+    return sSource.mid(found + sFind.size());
+}
+
+QString Separator() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("\\");
+#else
+    return QStringLiteral("/");
+#endif
+}
+
+}  // namespace modUtility

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Lacewright and runs the whole test suite headless.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"$top/build"}
+shift || true
+"$top/scripts/setup.sh"
+"$top/scripts/build.sh" "$build" "$@"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
