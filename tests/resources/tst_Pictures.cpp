@@ -1,0 +1,292 @@
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+#include <QTest>
+
+#include "platform/RuntimeError.h"
+#include "resources/Pictures.h"
+
+namespace {
+
+// How a rendered picture looks in numbers: how many colours, and how many dark pixels.
+struct Survey {
+    int colours = 0;
+    int darkPixels = 0;
+};
+
+Survey survey(const QImage& image, const QRect& area) {
+    QSet<QRgb> colours;
+    Survey result;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            colours.insert(colour.rgba());
+            if (colour.alpha() > 128 && colour.lightness() < 100) {
+                ++result.darkPixels;
+            }
+        }
+    }
+    result.colours = int(colours.size());
+    return result;
+}
+
+int expectRuntimeError(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RuntimeError& error) {
+        return int(error.number());
+    }
+    return 0;
+}
+
+}  // namespace
+
+class TestPictures : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rendersEveryPicture_data();
+    void rendersEveryPicture();
+    void logicalSizes_data();
+    void logicalSizes();
+    void unknownNumberIsInvalidPicture_data();
+    void unknownNumberIsInvalidPicture();
+    void nonPositivePixelRatioIsRefused();
+    void emptySizeRendersNothing();
+    void paintStretchesIntoTarget();
+    void paintKeepsPainterState();
+    void windowIconHasEverySize();
+    void areasForTheWindowStayClear_data();
+    void areasForTheWindowStayClear();
+};
+
+void TestPictures::rendersEveryPicture_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<qreal>("ratio");
+    const QList<QPair<const char*, int>> pictures = {
+        {"front hub", Pictures::FrontHub},
+        {"rear hub", Pictures::RearHub},
+        {"rim circumference", Pictures::RimCircumference},
+        {"rim diameters", Pictures::RimDiameters},
+        {"spoked wheel", Pictures::SpokedWheel},
+        {"spokes", Pictures::SpokePicture},
+        {"icon", Pictures::AppIcon},
+    };
+    for (const auto& [name, number] : pictures) {
+        for (qreal ratio : {1.0, 2.0, 1.25}) {
+            QTest::addRow("%s @%g", name, ratio) << number << ratio;
+        }
+    }
+}
+
+void TestPictures::rendersEveryPicture() {
+    QFETCH(int, number);
+    QFETCH(qreal, ratio);
+    const QSize logical = Pictures::LogicalSize(number);
+    const QPixmap pixmap = Pictures::Render(number, logical, ratio);
+
+    // At a fractional ratio the last device pixel may reach past the logical edge.
+    const QSizeF covered = pixmap.deviceIndependentSize();
+    QVERIFY(covered.width() >= logical.width() && covered.width() < logical.width() + 1);
+    QVERIFY(covered.height() >= logical.height() && covered.height() < logical.height() + 1);
+    QCOMPARE(pixmap.width(), qCeil(logical.width() * ratio));
+    QCOMPARE(pixmap.height(), qCeil(logical.height() * ratio));
+    const QImage image = pixmap.toImage();
+    const Survey whole = survey(image, image.rect());
+    QVERIFY2(whole.colours > 2, "a picture of fewer than three colours is blank");
+    if (number == Pictures::SpokedWheel) {
+        // The background wheel is light grey throughout, so text over it stays legible.
+        QCOMPARE(whole.darkPixels, 0);
+    } else {
+        QVERIFY(whole.darkPixels > image.width());
+    }
+}
+
+void TestPictures::logicalSizes_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("19") << 19 << QSize(351, 261);
+    QTest::newRow("20") << 20 << QSize(351, 261);
+    QTest::newRow("21") << 21 << QSize(351, 261);
+    QTest::newRow("22") << 22 << QSize(351, 261);
+    QTest::newRow("23") << 23 << QSize(369, 423);
+    QTest::newRow("spokes") << Pictures::SpokePicture << QSize(355, 133);
+}
+
+void TestPictures::logicalSizes() {
+    QFETCH(int, number);
+    QFETCH(QSize, size);
+    QCOMPARE(Pictures::LogicalSize(number), size);
+}
+
+void TestPictures::unknownNumberIsInvalidPicture_data() {
+    QTest::addColumn<int>("number");
+    QTest::newRow("below the diagrams") << 18;
+    QTest::newRow("above the wheel") << 24;
+    QTest::newRow("zero") << 0;
+    QTest::newRow("negative") << -19;
+    QTest::newRow("between the named pictures") << 100;
+}
+
+void TestPictures::unknownNumberIsInvalidPicture() {
+    QFETCH(int, number);
+    QCOMPARE(expectRuntimeError([&] { Pictures::LogicalSize(number); }), 481);
+    QCOMPARE(expectRuntimeError([&] { Pictures::Render(number, QSize(10, 10), 1.0); }), 481);
+    QImage image(10, 10, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QCOMPARE(expectRuntimeError([&] { Pictures::Paint(painter, number, QRectF(0, 0, 10, 10)); }),
+             481);
+    try {
+        Pictures::LogicalSize(number);
+    } catch (const RuntimeError& error) {
+        QCOMPARE(error.description(), QStringLiteral("Invalid picture"));
+    }
+}
+
+void TestPictures::nonPositivePixelRatioIsRefused() {
+    for (qreal ratio : {0.0, -1.0, qQNaN()}) {
+        QCOMPARE(expectRuntimeError([&] { Pictures::Render(19, QSize(351, 261), ratio); }),
+                 int(RuntimeErrors::InvalidProcedureCall));
+    }
+}
+
+void TestPictures::emptySizeRendersNothing() {
+    QVERIFY(Pictures::Render(19, QSize(0, 261), 1.0).isNull());
+    QVERIFY(Pictures::Render(19, QSize(351, -1), 2.0).isNull());
+}
+
+void TestPictures::paintStretchesIntoTarget() {
+    // The report draws the diagrams into a box three quarters as high as it is wide, at printer
+    // resolution: the drawing must fill that box, and nothing may land outside it.
+    QImage image(1000, 900, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    const QRect target(100, 150, 800, 600);
+    {
+        QPainter painter(&image);
+        Pictures::Paint(painter, Pictures::FrontHub, target);
+    }
+    const Survey outside =
+        survey(image.copy(0, 0, image.width(), target.top()), QRect(0, 0, 1000, target.top()));
+    QCOMPARE(outside.colours, 1);
+    QCOMPARE(survey(image, QRect(0, target.top(), target.left(), target.height())).colours, 1);
+    QCOMPARE(survey(image, QRect(target.right() + 1, target.top(), 99, target.height())).colours,
+             1);
+    QCOMPARE(survey(image, QRect(0, target.bottom() + 1, 1000, 149)).colours, 1);
+
+    // Each quarter of the box holds drawing: it is stretched, not kept at its own shape.
+    const int halfW = target.width() / 2, halfH = target.height() / 2;
+    for (int qx = 0; qx < 2; ++qx) {
+        for (int qy = 0; qy < 2; ++qy) {
+            const QRect quarter(target.left() + qx * halfW, target.top() + qy * halfH, halfW,
+                                halfH);
+            QVERIFY2(survey(image, quarter).darkPixels > 0,
+                     qPrintable(QStringLiteral("quarter %1,%2 is empty").arg(qx).arg(qy)));
+        }
+    }
+
+    // The same picture at its own size, scaled up, matches the stretched one closely.
+    const QImage own = Pictures::Render(Pictures::FrontHub, QSize(800, 600), 1.0).toImage();
+    const QImage painted = image.copy(target);
+    int differing = 0;
+    for (int y = 0; y < own.height(); y += 7) {
+        for (int x = 0; x < own.width(); x += 7) {
+            QColor a = own.pixelColor(x, y);
+            if (a.alpha() < 255) {
+                a = QColor::fromRgbF(1 - a.alphaF() + a.redF() * a.alphaF(),
+                                     1 - a.alphaF() + a.greenF() * a.alphaF(),
+                                     1 - a.alphaF() + a.blueF() * a.alphaF());
+            }
+            if (qAbs(a.lightness() - painted.pixelColor(x, y).lightness()) > 40) {
+                ++differing;
+            }
+        }
+    }
+    QVERIFY2(differing < 20, qPrintable(QString::number(differing)));
+}
+
+void TestPictures::paintKeepsPainterState() {
+    QImage image(200, 150, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::red, 3));
+    painter.setBrush(Qt::green);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    Pictures::Paint(painter, Pictures::RimDiameters, QRectF(0, 0, 200, 150));
+    QCOMPARE(painter.pen().color(), QColor(Qt::red));
+    QCOMPARE(painter.pen().widthF(), 3.0);
+    QCOMPARE(painter.brush().color(), QColor(Qt::green));
+    QVERIFY(!painter.testRenderHint(QPainter::Antialiasing));
+}
+
+void TestPictures::windowIconHasEverySize() {
+    const QIcon icon = Pictures::WindowIcon();
+    QVERIFY(!icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        const QImage image = icon.pixmap(QSize(size, size)).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        QVERIFY(survey(image, image.rect()).darkPixels > size);
+    }
+}
+
+void TestPictures::areasForTheWindowStayClear_data() {
+    // Places where the window puts its own labels, buttons and boxes' captions, and where the
+    // printed report writes values: the drawing must leave them plain.
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QRect>("area");
+    for (int hub : {int(Pictures::FrontHub), int(Pictures::RearHub)}) {
+        const QList<QPair<const char*, QRect>> areas = {
+            {"Left side label", QRect(QPoint(0, 0), QPoint(100, 13))},
+            {"Right side label", QRect(QPoint(251, 0), QPoint(350, 13))},
+            {"millimetre note", QRect(QPoint(2, 236), QPoint(93, 260))},
+            {"hub button", QRect(QPoint(274, 238), QPoint(350, 260))},
+            {"printed left flange", QRect(QPoint(0, 97), QPoint(33, 112))},
+            {"printed right flange", QRect(QPoint(304, 97), QPoint(340, 112))},
+            {"printed left locknut", QRect(QPoint(74, 180), QPoint(107, 195))},
+            {"printed left center", QRect(QPoint(124, 180), QPoint(157, 195))},
+            {"printed right center", QRect(QPoint(178, 180), QPoint(211, 195))},
+            {"printed right locknut", QRect(QPoint(228, 180), QPoint(261, 195))},
+            {"printed over-locknuts", QRect(QPoint(194, 230), QPoint(227, 245))},
+        };
+        for (const auto& [name, area] : areas) {
+            QTest::addRow("%d %s", hub, name) << hub << area;
+        }
+    }
+    for (int rim : {int(Pictures::RimCircumference), int(Pictures::RimDiameters)}) {
+        const QList<QPair<const char*, QRect>> areas = {
+            {"first caption", QRect(QPoint(10, 74), QPoint(156, 87))},
+            {"rim diameter caption", QRect(QPoint(10, 125), QPoint(156, 138))},
+            {"second caption", QRect(QPoint(10, 189), QPoint(156, 203))},
+            {"printed first row", QRect(QPoint(24, 67), QPoint(197, 82))},
+            {"printed rim diameter row", QRect(QPoint(24, 121), QPoint(197, 136))},
+            {"printed second row", QRect(QPoint(24, 174), QPoint(197, 189))},
+            {"millimetre note", QRect(QPoint(2, 236), QPoint(92, 260))},
+            {"rim button", QRect(QPoint(273, 238), QPoint(350, 260))},
+        };
+        for (const auto& [name, area] : areas) {
+            QTest::addRow("%d %s", rim, name) << rim << area;
+        }
+    }
+}
+
+void TestPictures::areasForTheWindowStayClear() {
+    QFETCH(int, number);
+    QFETCH(QRect, area);
+    const QImage image = Pictures::Render(number, Pictures::LogicalSize(number), 1.0)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    int marked = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y).lightness() < 235) {
+                ++marked;
+            }
+        }
+    }
+    QCOMPARE(marked, 0);
+}
+
+QTEST_MAIN(TestPictures)
+#include "tst_Pictures.moc"
