@@ -7,9 +7,16 @@
 // A number too large to hold is run-time error 6 "Overflow".
 double LeadingNumber(const QString& text);
 
+// True when the whole text, blanks around it aside, is one number that can be held: the texts
+// that leaving an input rewrites in the current format.
+bool ReadsAsNumber(const QString& text);
+
 // A number written with a format "0" or "0." followed by one "0" per decimal place: period
-// always, no grouping, whatever the user's locale. An empty format writes the shortest text.
+// always, no grouping, whatever the user's locale. Halves round away from zero, taken on the
+// shortest decimal text of the value (2.675 gives 2.68). An empty format writes the shortest
+// text. A value that is not finite is run-time error 6 "Overflow".
 QString FormatNumber(double value, const QString& format);
 
-// Plain decimal form with no trailing zeros, e.g. 12.5 (what Paste puts in a numeric input).
+// Plain decimal form with no trailing zeros, e.g. 12.5 (what Paste puts in a numeric input);
+// a very large or very small value takes an exponent when that is shorter (1E+20).
 QString PlainNumber(double value);

@@ -9,7 +9,14 @@
 #include <array>
 #include <functional>
 
+class ElasticPanel;
+class IndexTab;
+class ListBox;
 class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class TextBox;
 
 // The main window. Its controls are the storage of the one wheel document: inputs hold the
 // typed text, lists their positions, the two mode buttons their captions, results the
@@ -72,6 +79,23 @@ public:
     void cmdRIM_Click();
     QAction* mnuFILE(int index) const;
     QAction* mnuEDIT(int index) const;
+    QAction* mnuOPTIONS(int index) const;
+    QAction* mnuHELP(int index) const;
+    QMenu* mnuMAIN(int index) const;
+
+    // --- The controls themselves, for the helpers that draw or drive the window -------------
+    TextBox* txtBOX(int index) const;    // 1..10
+    TextBox* txtVALUE(int index) const;  // 0..10
+    ListBox* cboBOX(int index) const;    // 1..4
+    QPushButton* cmdHUB() const;
+    QPushButton* cmdRIM() const;
+    QLabel* lblERROR() const;
+    IndexTab* vsiLacewright() const;
+    ElasticPanel* vseLACEWRIGHT(int index) const;  // 0..2 the pages, 3 the spoke picture
+
+    // The help-context number of a control (or of the nearest control that holds it), 0 when
+    // it has none: what F1 opens while the control has the focus.
+    static int helpContextOf(const QWidget* widget);
 
     // --- Members whose behaviour lives in the file and shell subsystems --------------------
     void subSaveFile(const QString& sFilename);
@@ -92,8 +116,18 @@ public:
 protected:
     // The close question, for every way of closing; then the unload step.
     void closeEvent(class QCloseEvent* event) override;
+    // Tab and Enter follow the window's own order across the three pages.
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    void wireInputs();
+    void wireMenus();
+    void txtBOX_Change(int index);
+    void txtBOX_LostFocus(int index);
+    void cboBOX_Click(int index);
+    // The one place pictures are loaded, by number; a missing picture is a run-time error.
+    void loadPicture(ElasticPanel* panel, int number, const QSize& logicalSize);
+
     struct Controls;
     Controls* mControls;  // owned; the widgets themselves are children of the window
     Commands mCommands;

@@ -20,6 +20,10 @@ const QString kCrLf = QStringLiteral("\r\n");
 constexpr short kNoFile = 0;
 constexpr short kLastFileNumber = 511;
 
+// What the file systems we run on can hold, in bytes of the encoded name.
+constexpr qsizetype kLongestName = 255;
+constexpr qsizetype kLongestPath = 4096;
+
 // The classic numbers of the file operations.
 constexpr short kBadFileNameOrNumber = 52;
 constexpr short kBadFileMode = 54;
@@ -115,13 +119,22 @@ bool runStep(const QString& fullPath, Step&& body) {
     }
 }
 
-// A file counts as existing when it is a file: folders do not.
-bool fileExists(const QString& fullPath) {
-    if (fullPath.contains(QChar(u'\0')) || FileNameOnly(fullPath).isEmpty()) {
+// A name the file system cannot hold is refused before anything is opened: "Output" would
+// otherwise only find out when the finished file is put in place.
+void checkName(const QString& fullPath) {
+    const QString name = FileNameOnly(fullPath);
+    if (name.isEmpty() || fullPath.contains(QChar(u'\0')) ||
+        QFile::encodeName(name).size() > kLongestName ||
+        QFile::encodeName(fullPath).size() >= kLongestPath) {
         raiseFileError(kBadFileNameOrNumber);
     }
-    const QFileInfo info(fullPath);
-    return info.exists() && !info.isDir();
+}
+
+// Only an ordinary file counts as existing: a folder does not, and neither does a device or a
+// pipe, which must never be deleted to be "made anew" nor read to its end.
+bool fileExists(const QString& fullPath) {
+    checkName(fullPath);
+    return QFileInfo(fullPath).isFile();
 }
 
 bool confirmReplace(const QString& fullPath) {
@@ -153,12 +166,17 @@ short nextFreeFileNumber() {
     return number;
 }
 
+// A device, pipe or socket: something that is neither a file nor a folder.
+bool isDevice(const QString& fullPath) {
+    const QFileInfo info(fullPath);
+    return info.exists() && !info.isFile() && !info.isDir();
+}
+
 // "Output" writes into a new file beside the old one and puts it in place only when the caller
 // closes it, so that a failure half way leaves the old file whole. A device or pipe cannot be
 // replaced and is written directly.
 std::unique_ptr<QFileDevice> textFromStartDevice(const QString& fullPath) {
-    const QFileInfo info(fullPath);
-    if (info.exists() && !info.isFile() && !info.isDir()) {
+    if (isDevice(fullPath)) {
         return std::make_unique<QFile>(fullPath);
     }
     return std::make_unique<QSaveFile>(fullPath);
@@ -181,8 +199,12 @@ OpenFile openDevice(const QString& fullPath, const QString& sMode) {
         file = {textFromStartDevice(fullPath), Access::TextFromStart};
         openMode = QIODevice::WriteOnly;
     } else if (sMode == QLatin1String("Append Acsii")) {
+        // A device has no end to add at; it is written as it comes.
         file = {std::make_unique<QFile>(fullPath), Access::TextAtEnd};
-        openMode = QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered;
+        openMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+        if (!isDevice(fullPath)) {
+            openMode |= QIODevice::Append;
+        }
     } else {
         raiseFileError(kBadFileMode);
     }

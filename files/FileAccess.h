@@ -18,8 +18,8 @@ short OpenFileChecked(const QString& sPath, const QString& sFile, const QString&
 // 0 retry, 1 ignore, 2 OK/Cancel/Abort, 3 no message shown or any other answer.
 short FileErrorMessage(short iNumber, const QString& sPath);
 
-// Operations on an open file number. Each throws RuntimeError (classic file numbers: 52, 57,
-// 61, 68, 71, 75 ...) when the system refuses.
+// Operations on an open file number. Each throws RuntimeError (classic file numbers: 52, 54, 57,
+// 68, 70, 71, 75, 76 ...) when the system refuses.
 void PrintLine(short fileNumber, const QByteArray& bytes);  // bytes followed by CR LF
 void WriteBytes(short fileNumber, const QByteArray& bytes);
 QByteArray ReadAll(short fileNumber);

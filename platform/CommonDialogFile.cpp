@@ -2,14 +2,23 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
 
+// The classic flag that asks before an existing file is overwritten.
+constexpr long kOverwritePrompt = 0x2;
+
+struct NameFilter {
+    QString shown;    // "Lacewright Files (*.lwd)"
+    QString pattern;  // "*.lwd"
+};
+
 // "Name (*.x)|*.x|All Files (*.*)|*.*|" becomes the list of Qt name filters.
-QStringList nameFilters(const QString& filter) {
+QList<NameFilter> nameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'), Qt::KeepEmptyParts);
-    QStringList result;
+    QList<NameFilter> result;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString name = parts.at(i);
         const QString pattern = parts.at(i + 1);
@@ -19,19 +28,47 @@ QStringList nameFilters(const QString& filter) {
         if (!name.contains(QLatin1Char('('))) {
             name += QStringLiteral(" (") + pattern + QLatin1Char(')');
         }
-        result << name;
+        result.append({name, pattern});
     }
     return result;
+}
+
+// The extension a typed name without one gets under a filter: "lwd" for "*.lwd", nothing for
+// "*.*" or a list of patterns.
+QString suffixOf(const QString& pattern) {
+    if (!pattern.startsWith(QStringLiteral("*.")) || pattern.contains(QLatin1Char(';'))) {
+        return {};
+    }
+    const QString suffix = pattern.mid(2);
+    if (suffix.isEmpty() || suffix.contains(QLatin1Char('*')) ||
+        suffix.contains(QLatin1Char('?'))) {
+        return {};
+    }
+    return suffix;
+}
+
+bool isPattern(const QString& name) {
+    return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
 }
 
 }  // namespace
 
 bool CommonDialog::runFileDialog(Kind kind) {
     QFileDialog dialog(mOwner, DialogTitle, InitDir);
-    const QStringList filters = nameFilters(Filter);
-    dialog.setNameFilters(filters);
-    if (FilterIndex >= 1 && FilterIndex <= filters.size()) {
-        dialog.selectNameFilter(filters.at(FilterIndex - 1));
+    const QList<NameFilter> filters = nameFilters(Filter);
+    QStringList shown;
+    for (const NameFilter& filter : filters) {
+        shown << filter.shown;
+    }
+    dialog.setNameFilters(shown);
+    const auto useFilter = [&](const QString& chosen) {
+        const qsizetype index = shown.indexOf(chosen);
+        dialog.setDefaultSuffix(index >= 0 ? suffixOf(filters.at(index).pattern) : QString());
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, useFilter);
+    if (FilterIndex >= 1 && FilterIndex <= shown.size()) {
+        dialog.selectNameFilter(shown.at(FilterIndex - 1));
+        useFilter(shown.at(FilterIndex - 1));
     }
     if (kind == Kind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -39,9 +76,16 @@ bool CommonDialog::runFileDialog(Kind kind) {
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, (Flags & kOverwritePrompt) == 0);
     }
-    if (!FileName.isEmpty()) {
-        dialog.selectFile(FileName);
+    // A pattern such as "*.lwd" is what the filter already shows; a name or a full path is
+    // put in the name box (a full path also opens its folder).
+    if (!FileName.isEmpty() && !isPattern(FileName)) {
+        const QFileInfo initial(QDir::fromNativeSeparators(FileName));
+        if (initial.isAbsolute()) {
+            dialog.setDirectory(initial.absolutePath());
+        }
+        dialog.selectFile(initial.fileName());
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;

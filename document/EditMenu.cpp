@@ -1,0 +1,129 @@
+#include "document/EditMenu.h"
+
+#include "document/MainMenus.h"
+#include "document/NumberText.h"
+#include "errors/ErrorTrap.h"
+#include "platform/TextBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+
+namespace EditMenu {
+namespace {
+
+enum Item { Undo = 0, Cut = 2, Copy = 3, Paste = 4, Delete = 5, SelectAll = 7 };
+constexpr int FileSave = 2;
+constexpr int VerticalScrollBar = 2;
+
+QString clipboardText() {
+    return QApplication::clipboard()->text();
+}
+
+void putOnClipboard(const QString& text) {
+    QApplication::clipboard()->setText(text);
+}
+
+void enable(const MenuActions& menus, Item item, bool enabled) {
+    menus.mnuEDIT.at(item)->setEnabled(enabled);
+}
+
+void editMenuOpened(const MenuActions& menus, const TextBox* box, ErrorTrap& trap) {
+    if (box == nullptr) {
+        (void)trap.step([&] {
+            for (Item item : {Undo, Cut, Copy, Paste, Delete, SelectAll}) {
+                enable(menus, item, false);
+            }
+        });
+        return;
+    }
+    (void)(trap.step([&] { enable(menus, SelectAll, true); }) && trap.step([&] {
+        enable(menus, Undo, box->CanUndo());
+    }) && trap.step([&] {
+        const bool selected = !box->SelText().isEmpty();
+        enable(menus, Cut, selected && !box->Locked());
+        enable(menus, Copy, selected);
+        enable(menus, Delete, selected && !box->Locked());
+    }) && trap.step([&] { enable(menus, Paste, !clipboardText().isEmpty() && !box->Locked()); }));
+}
+
+// What Paste puts in place of the selection; a numeric box takes the number the clipboard
+// starts with, whole or not at all, so that a number is never cut to a different one.
+bool pasteText(const TextBox& box, QString& text) {
+    const QString clipboard = clipboardText();
+    if (box.ScrollBars() == VerticalScrollBar) {
+        text = clipboard;
+        return true;
+    }
+    text = PlainNumber(LeadingNumber(clipboard));
+    if (text.size() > box.roomForInput()) {
+        QApplication::beep();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void MenuOpened(const MenuActions& menus, int index, const TextBox* focused, bool changed) {
+    ErrorTrap trap(QStringLiteral("mnuMAIN"));
+    const QString caption = menus.mnuMAIN.at(index)->title();
+    if (caption == QLatin1String("&File")) {
+        (void)trap.step([&] { menus.mnuFILE.at(FileSave)->setEnabled(changed); });
+    } else if (caption == QLatin1String("&Edit")) {
+        editMenuOpened(menus, focused, trap);
+    }
+}
+
+void Command(int index, TextBox* focused) {
+    if (focused == nullptr) {
+        return;
+    }
+    ErrorTrap trap(QStringLiteral("mnuEDIT"));
+    TextBox& box = *focused;
+    QString selected;
+    if (!trap.step([&] { selected = box.SelText(); })) {
+        return;
+    }
+    switch (index) {
+        case Undo:
+            (void)trap.step([&] { box.Undo(); });
+            break;
+        case Cut:
+            (void)(trap.step([&] { putOnClipboard(selected); }) && trap.step([&] {
+                if (!box.Locked()) {
+                    box.setSelText(QString());
+                }
+            }));
+            break;
+        case Copy:
+            (void)trap.step([&] { putOnClipboard(selected); });
+            break;
+        case Paste:
+            (void)trap.step([&] {
+                QString text;
+                if (!box.Locked() && pasteText(box, text)) {
+                    box.setSelText(text);
+                }
+            });
+            break;
+        case Delete:
+            (void)trap.step([&] {
+                if (!box.Locked()) {
+                    box.setSelText(QString());
+                }
+            });
+            break;
+        case SelectAll:
+            (void)trap.step([&] {
+                box.setSelStart(0);
+                box.setSelLength(static_cast<int>(box.Text().size()));
+            });
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace EditMenu

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "document/WheelDocument.h"
+
+#include <array>
+#include <vector>
+
+class ElasticPanel;
+class IndexTab;
+class QGroupBox;
+class QWidget;
+
+// Every control of the main window's client area.
+struct FormControls {
+    WheelDocument document;
+    IndexTab* vsiLacewright = nullptr;
+    std::array<ElasticPanel*, 4> vseLACEWRIGHT{};  // 0..2 the pages, 3 the spoke picture
+    std::array<QGroupBox*, 2> fraLACEWRIGHT{};
+    // Tab and Enter move through these in order, across all three pages.
+    std::vector<QWidget*> focusOrder;
+};
+
+// Builds the client area of the window in central, at the positions and sizes of the layout
+// (in twips), with the lists filled but nothing chosen.
+FormControls BuildLayout(QWidget* central);

@@ -1,0 +1,320 @@
+#include "document/EditingRules.h"
+#include "document/FormControls.h"
+#include "document/ModesAndDecimals.h"
+#include "platform/ElasticPanel.h"
+#include "platform/IndexTab.h"
+#include "platform/ListBox.h"
+#include "platform/TextBox.h"
+#include "platform/Twips.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace {
+
+// The window's client area and its parts, in twips.
+constexpr int ClientWidth = 9045;
+constexpr int ClientHeight = 4650;
+
+constexpr int ResultsHelp = 3;
+constexpr int SpokeHelp = 5;
+constexpr int HubHelp = 6;
+constexpr int RimHelp = 8;
+
+const QColor LeftSideColour(0, 128, 0);
+const QColor RightSideColour(192, 0, 0);
+const QColor InputBackground(0, 255, 255);
+
+QFont sideHeadFont() {
+    QFont font(QStringLiteral("Arial"), 12);
+    font.setBold(true);
+    return font;
+}
+
+QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height,
+              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* caption = new QLabel(text, parent);
+    caption->setTextFormat(Qt::PlainText);
+    caption->setAlignment(alignment);
+    Twips::place(caption, left, top, width, height);
+    return caption;
+}
+
+QLabel* sideHead(QWidget* parent, bool left, int x, int y, int width,
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    QLabel* head = label(parent, left ? QStringLiteral("Left side") : QStringLiteral("Right side"),
+                         x, y, width, 300, alignment);
+    head->setFont(sideHeadFont());
+    QPalette palette = head->palette();
+    palette.setColor(QPalette::WindowText, left ? LeftSideColour : RightSideColour);
+    head->setPalette(palette);
+    return head;
+}
+
+// A label that shows the tag text of a box and follows it when the tag changes.
+void tagCaption(TextBox* box, QWidget* parent, int left, int top, int width, int height,
+                Qt::Alignment alignment) {
+    QLabel* caption = label(parent, box->Tag(), left, top, width, height, alignment);
+    box->TagChanged = [caption, box] { caption->setText(box->Tag()); };
+}
+
+TextBox* numericInput(QWidget* parent, int left, int top, int width, int height, bool onDiagram) {
+    TextBox* box = TextBox::createLine(parent, EditingRules::NumericLimit);
+    auto* edit = static_cast<QLineEdit*>(box->widget());
+    if (onDiagram) {
+        edit->setFrame(false);
+        edit->setTextMargins(1, 0, 1, 0);
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, InputBackground);
+        edit->setPalette(palette);
+    }
+    Twips::place(edit, left, top, width, height);
+    return box;
+}
+
+TextBox* result(QWidget* parent, int left, int top, int width, int height, bool onDiagram) {
+    TextBox* box = TextBox::createLine(parent, EditingRules::NumericLimit);
+    box->setLocked(true);
+    auto* edit = static_cast<QLineEdit*>(box->widget());
+    if (onDiagram) {
+        edit->setFrame(false);
+        edit->setTextMargins(1, 0, 1, 0);
+    }
+    Twips::place(edit, left, top, width, height);
+    return box;
+}
+
+ListBox* list(QWidget* parent, std::initializer_list<std::pair<const char*, long>> items, int left,
+              int top, int width) {
+    auto* box = new ListBox(parent);
+    for (const auto& [text, value] : items) {
+        box->AddItem(QString::fromLatin1(text), value);
+    }
+    box->setListIndex(-1);
+    box->setHelpContextID(SpokeHelp);
+    Twips::place(box->widget(), left, top, width, 315);
+    return box;
+}
+
+QLabel* millimetreNote(QWidget* page, int width) {
+    QLabel* note = label(page, QStringLiteral("All measurements are in millimeters"), 30, 3540,
+                         width, 420, Qt::AlignCenter);
+    note->setWordWrap(true);
+    note->setFrameStyle(QFrame::Box | QFrame::Plain);
+    note->setAutoFillBackground(true);
+    QPalette palette = note->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::WindowText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    note->setPalette(palette);
+    return note;
+}
+
+void buildDescription(QWidget* central, FormControls& form) {
+    auto* frame = new QGroupBox(QStringLiteral("Description"), central);
+    Twips::place(frame, 90, 15, 3225, 1065);
+    form.fraLACEWRIGHT[0] = frame;
+    TextBox* description = TextBox::createMultiLine(frame, EditingRules::DescriptionLimit);
+    Twips::place(description->widget(), 120, 270, 2985, 675);
+    form.document.txtBOX[1] = description;
+}
+
+void buildCalculations(QWidget* central, FormControls& form) {
+    auto* frame = new QGroupBox(QStringLiteral("Calculations"), central);
+    Twips::place(frame, 90, 1140, 3225, 3015);
+    form.fraLACEWRIGHT[1] = frame;
+    sideHead(frame, true, 120, 240, 1110);
+    sideHead(frame, false, 1275, 240, 1110);
+    struct Row {
+        const char* caption;
+        int left;
+        int right;
+        const char* unit;
+    };
+    const Row rows[] = {{"Spoke length:", 0, 1, "mm"},
+                        {"Spoke stretch:", 2, 3, "mm"},
+                        {"Torsional elasticity:", 7, 8, "kg/mm"},
+                        {"Torsional stiffness:", 9, 10, "mkg/deg"}};
+    int top = 570;
+    for (const Row& row : rows) {
+        TextBox* leftBox = result(frame, 120, top + 240, 1110, 315, false);
+        TextBox* rightBox = result(frame, 1275, top + 240, 1110, 315, false);
+        leftBox->setTag(QString::fromLatin1(row.caption));
+        tagCaption(leftBox, frame, 120, top, 2300, 240, Qt::AlignLeft | Qt::AlignBottom);
+        label(frame, QString::fromLatin1(row.unit), 2460, top + 240, 735, 315);
+        form.document.txtVALUE.at(row.left) = leftBox;
+        form.document.txtVALUE.at(row.right) = rightBox;
+        top += 600;
+    }
+}
+
+void buildStatus(QWidget* central, FormControls& form) {
+    QLabel* status = label(central, QStringLiteral("Error"), 105, 4260, 3210, 270, Qt::AlignCenter);
+    status->setFrameStyle(QFrame::Box | QFrame::Plain);
+    status->setAutoFillBackground(true);
+    QFont font = status->font();
+    font.setBold(true);
+    status->setFont(font);
+    form.document.lblERROR = status;
+    form.document.setStatusIsError(true);
+}
+
+void rowCaption(QWidget* page, const QString& tag, int top) {
+    label(page, tag, 60, top, 2100, 315, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void buildSpokePage(ElasticPanel* page, FormControls& form) {
+    auto* picture = new ElasticPanel(page);
+    Twips::place(picture, 0, 0, 5325, 1995);
+    form.vseLACEWRIGHT[3] = picture;
+    sideHead(page, true, 2220, 2100, 1200);
+    sideHead(page, false, 3480, 2100, 1200);
+    WheelDocument& doc = form.document;
+    doc.cboBOX[2] = list(page,
+                         {{"2.00 mm 14 gauge", 200},
+                          {"2.00 mm Blades 14 gauge", 199},
+                          {"1.80 mm DB 14/15/14 gauge", 181},
+                          {"1.80 mm 15 gauge", 180},
+                          {"1.80 mm Blades 15 gauge", 179},
+                          {"1.60 mm DB 14/16/14 gauge", 162},
+                          {"1.60 mm DB 15/16/15 gauge", 161},
+                          {"1.60 mm 16 gauge", 160},
+                          {"1.40 mm DB 15/17/15 gauge", 142}},
+                         2220, 2460, 2460);
+    doc.cboBOX[1] = list(page,
+                         {{"24 spokes", 24},
+                          {"28 spokes", 28},
+                          {"32 spokes", 32},
+                          {"36 spokes", 36},
+                          {"40 spokes", 40}},
+                         2220, 2820, 2460);
+    const std::initializer_list<std::pair<const char*, long>> lacing = {
+        {"Radial", 0}, {"2 cross", 2}, {"3 cross", 3}, {"4 cross", 4}};
+    doc.cboBOX[3] = list(page, lacing, 2220, 3180, 1200);
+    doc.cboBOX[4] = list(page, lacing, 3480, 3180, 1200);
+    doc.cboBOX[2]->setTag(QStringLiteral("Spoke diameter:"));
+    doc.cboBOX[1]->setTag(QStringLiteral("Spoke count:"));
+    doc.cboBOX[3]->setTag(QStringLiteral("Lacing pattern:"));
+    rowCaption(page, doc.cboBOX[2]->Tag(), 2460);
+    rowCaption(page, doc.cboBOX[1]->Tag(), 2820);
+    rowCaption(page, doc.cboBOX[3]->Tag(), 3180);
+    doc.txtBOX[9] = numericInput(page, 2220, 3540, 1200, 315, false);
+    doc.txtBOX[10] = numericInput(page, 3480, 3540, 1200, 315, false);
+    doc.txtBOX[9]->setTag(QStringLiteral("Spoke tension:"));
+    tagCaption(doc.txtBOX[9], page, 60, 3540, 2100, 315, Qt::AlignRight | Qt::AlignVCenter);
+    label(page, QStringLiteral("kg"), 4740, 3540, 500, 315);
+    for (int index : {9, 10}) {
+        doc.txtBOX.at(index)->setHelpContextID(SpokeHelp);
+    }
+}
+
+void buildHubPage(ElasticPanel* page, FormControls& form) {
+    WheelDocument& doc = form.document;
+    sideHead(page, true, 60, 45, 1500);
+    sideHead(page, false, 3765, 45, 1500, Qt::AlignRight | Qt::AlignVCenter);
+    doc.txtBOX[2] = numericInput(page, 840, 780, 600, 195, true);
+    doc.txtBOX[3] = numericInput(page, 3780, 780, 600, 195, true);
+    doc.txtBOX[4] = numericInput(page, 1170, 3060, 600, 195, true);
+    doc.txtVALUE[4] = result(page, 2010, 3060, 585, 195, true);
+    doc.txtVALUE[5] = result(page, 2730, 3060, 585, 195, true);
+    doc.txtBOX[5] = numericInput(page, 3465, 3060, 600, 195, true);
+    doc.txtBOX[6] = numericInput(page, 2835, 3510, 585, 195, true);
+    doc.cmdHUB = new QPushButton(QString::fromLatin1(ModesAndDecimals::FrontHubCaption), page);
+    Twips::place(doc.cmdHUB, 4110, 3570, 1170, 375);
+    millimetreNote(page, 1365);
+    for (int index : {2, 3, 4, 5, 6}) {
+        doc.txtBOX.at(index)->setHelpContextID(HubHelp);
+    }
+    doc.txtVALUE[4]->setHelpContextID(HubHelp);
+    doc.txtVALUE[5]->setHelpContextID(HubHelp);
+    doc.cmdHUB->setProperty(HelpContextProperty, HubHelp);
+}
+
+void buildRimPage(ElasticPanel* page, FormControls& form) {
+    WheelDocument& doc = form.document;
+    const Qt::Alignment captionAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    doc.txtBOX[7] = numericInput(page, 2355, 1110, 600, 195, true);
+    doc.txtVALUE[6] = result(page, 2355, 1875, 600, 195, true);
+    doc.txtBOX[8] = numericInput(page, 2355, 2835, 600, 210, true);
+    doc.txtBOX[7]->setTag(QStringLiteral("1st measurement:"));
+    doc.txtVALUE[6]->setTag(QStringLiteral("Rim diameter:"));
+    doc.txtBOX[8]->setTag(QStringLiteral("2nd measurement:"));
+    tagCaption(doc.txtBOX[7], page, 600, 1110, 1710, 195, captionAlignment);
+    tagCaption(doc.txtVALUE[6], page, 600, 1875, 1710, 195, captionAlignment);
+    tagCaption(doc.txtBOX[8], page, 600, 2835, 1710, 210, captionAlignment);
+    doc.cmdRIM = new QPushButton(QString::fromLatin1(ModesAndDecimals::DiameterCaption), page);
+    Twips::place(doc.cmdRIM, 4095, 3570, 1185, 375);
+    millimetreNote(page, 1350);
+    doc.txtBOX[7]->setHelpContextID(RimHelp);
+    doc.txtBOX[8]->setHelpContextID(RimHelp);
+    doc.txtVALUE[6]->setHelpContextID(RimHelp);
+    doc.cmdRIM->setProperty(HelpContextProperty, RimHelp);
+}
+
+void buildTabs(QWidget* central, FormControls& form) {
+    auto* tabs = new IndexTab(central);
+    Twips::place(tabs, 3420, 60, 5535, 4485);
+    form.vsiLacewright = tabs;
+    for (int page = 0; page < 3; ++page) {
+        auto* panel = new ElasticPanel;
+        panel->resize(Twips::toPixels(0, 0, 5325, 3990).size());
+        tabs->addPage(panel);
+        form.vseLACEWRIGHT.at(page) = panel;
+    }
+    tabs->setCaption(QStringLiteral("Spoke Information|Hub Dimensions|Rim Measurements"));
+    buildSpokePage(form.vseLACEWRIGHT[0], form);
+    buildHubPage(form.vseLACEWRIGHT[1], form);
+    buildRimPage(form.vseLACEWRIGHT[2], form);
+    tabs->setCurrentIndex(0);
+}
+
+void buildFocusOrder(FormControls& form) {
+    const WheelDocument& doc = form.document;
+    auto& order = form.focusOrder;
+    order.push_back(doc.txtBOX[1]->widget());
+    for (int index : {0, 1, 2, 3, 7, 8, 9, 10}) {
+        order.push_back(doc.txtVALUE.at(index)->widget());
+    }
+    order.push_back(form.vsiLacewright->tabBar());
+    for (int index : {2, 1, 3, 4}) {
+        order.push_back(doc.cboBOX.at(index)->widget());
+    }
+    order.push_back(doc.txtBOX[9]->widget());
+    order.push_back(doc.txtBOX[10]->widget());
+    for (int index : {2, 3, 4}) {
+        order.push_back(doc.txtBOX.at(index)->widget());
+    }
+    order.push_back(doc.txtVALUE[4]->widget());
+    order.push_back(doc.txtVALUE[5]->widget());
+    order.push_back(doc.txtBOX[5]->widget());
+    order.push_back(doc.txtBOX[6]->widget());
+    order.push_back(doc.cmdHUB);
+    order.push_back(doc.txtBOX[7]->widget());
+    order.push_back(doc.txtVALUE[6]->widget());
+    order.push_back(doc.txtBOX[8]->widget());
+    order.push_back(doc.cmdRIM);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+}  // namespace
+
+FormControls BuildLayout(QWidget* central) {
+    central->setFixedSize(Twips::toPixels(0, 0, ClientWidth, ClientHeight, central).size());
+    FormControls form;
+    buildDescription(central, form);
+    buildCalculations(central, form);
+    buildStatus(central, form);
+    buildTabs(central, form);
+    for (int index : {0, 1, 2, 3, 7, 8, 9, 10}) {
+        form.document.txtVALUE.at(index)->setHelpContextID(ResultsHelp);
+    }
+    buildFocusOrder(form);
+    return form;
+}

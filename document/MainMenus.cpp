@@ -1,0 +1,90 @@
+#include "document/MainMenus.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <initializer_list>
+
+namespace {
+
+struct Item {
+    const char* caption;  // nullptr for a separator
+    QKeySequence shortcut;
+};
+
+template <std::size_t N>
+void fill(QMenu* menu, std::array<QAction*, N>& actions, std::initializer_list<Item> items) {
+    std::size_t index = 0;
+    for (const Item& item : items) {
+        QAction* action = nullptr;
+        if (item.caption == nullptr) {
+            action = menu->addSeparator();
+        } else {
+            action = menu->addAction(QString::fromLatin1(item.caption));
+            action->setShortcut(item.shortcut);
+        }
+        actions.at(index++) = action;
+    }
+}
+
+}  // namespace
+
+MenuActions BuildMenus(QMenuBar* bar) {
+    MenuActions menus;
+    const QKeySequence none;
+    menus.mnuMAIN[0] = bar->addMenu(QStringLiteral("&File"));
+    fill(menus.mnuMAIN[0], menus.mnuFILE,
+         {{"&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
+          {"&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
+          {"&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+          {"Save &As...", QKeySequence(Qt::CTRL | Qt::Key_A)},
+          {nullptr, none},
+          {"&Print", QKeySequence(Qt::CTRL | Qt::Key_P)},
+          {nullptr, none},
+          {"E&xit", none}});
+    menus.mnuMAIN[1] = bar->addMenu(QStringLiteral("&Edit"));
+    fill(menus.mnuMAIN[1], menus.mnuEDIT,
+         {{"&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+          {nullptr, none},
+          {"Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X)},
+          {"&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
+          {"&Paste", QKeySequence(Qt::CTRL | Qt::Key_V)},
+          {"&Delete", QKeySequence(Qt::Key_Delete)},
+          {nullptr, none},
+          {"Select &All", none}});
+    for (int index : {0, 2, 3, 4, 5}) {
+        menus.mnuEDIT.at(index)->setEnabled(false);
+    }
+    menus.mnuMAIN[2] = bar->addMenu(QStringLiteral("&Options"));
+    fill(menus.mnuMAIN[2], menus.mnuOPTIONS,
+         {{"&Increase Decimals", none}, {"&Decrease Decimals", none}});
+    menus.mnuMAIN[3] = bar->addMenu(QStringLiteral("&Help"));
+    fill(menus.mnuMAIN[3], menus.mnuHELP,
+         {{"&Contents", none}, {"&Support", none}, {nullptr, none}, {"&About", none}});
+    return menus;
+}
+
+MenuShortcutGuard::MenuShortcutGuard(const MenuActions& menus, QObject* parent)
+    : QObject(parent), mMenus(menus) {}
+
+bool MenuShortcutGuard::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride) {
+        return false;
+    }
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const QKeySequence pressed(
+        QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    const auto claims = [&pressed](const auto& actions) {
+        for (const QAction* action : actions) {
+            if (action->isEnabled() && !action->isSeparator() && action->shortcut() == pressed) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // Refusing the override, without accepting it, leaves the key to the menu's shortcut.
+    return claims(mMenus.mnuFILE) || claims(mMenus.mnuEDIT);
+}

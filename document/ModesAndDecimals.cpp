@@ -1,0 +1,71 @@
+#include "document/ModesAndDecimals.h"
+
+#include "document/WheelDocument.h"
+#include "errors/ErrorTrap.h"
+#include "platform/TextBox.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace ModesAndDecimals {
+namespace {
+
+constexpr int CircumferenceHelp = 7;
+constexpr int DiametersHelp = 8;
+
+}  // namespace
+
+bool HubMode(const WheelDocument& document) {
+    return document.cmdHUB->text() == QLatin1String(FrontHubCaption);
+}
+
+void SetHubMode(const WheelDocument& document, bool front, const PictureLoader& hubPicture) {
+    ErrorTrap trap(QStringLiteral("Let_pHUB"));
+    const char* caption = front ? FrontHubCaption : RearHubCaption;
+    const int picture = front ? 19 : 20;
+    (void)(trap.step([&] { document.cmdHUB->setText(QLatin1String(caption)); }) &&
+           trap.step([&] { hubPicture(picture); }));
+}
+
+bool RimMode(const WheelDocument& document) {
+    return document.cmdRIM->text() == QLatin1String(CircumferenceCaption);
+}
+
+void SetRimMode(const WheelDocument& document, bool circumference,
+                const PictureLoader& rimPicture) {
+    ErrorTrap trap(QStringLiteral("Let_pRIM"));
+    const QString first =
+        circumference ? QStringLiteral("Depth to nipple:") : QStringLiteral("1st measurement:");
+    const QString second =
+        circumference ? QStringLiteral("Circumference:") : QStringLiteral("2nd measurement:");
+    const char* caption = circumference ? CircumferenceCaption : DiameterCaption;
+    const int picture = circumference ? 21 : 22;
+    const int help = circumference ? CircumferenceHelp : DiametersHelp;
+    (void)(trap.step([&] { document.txtBOX[7]->setTag(first); }) &&
+           trap.step([&] { document.txtBOX[8]->setTag(second); }) &&
+           trap.step([&] { document.cmdRIM->setText(QLatin1String(caption)); }) &&
+           trap.step([&] { rimPicture(picture); }) &&
+           trap.step([&] { document.txtBOX[7]->setHelpContextID(help); }) &&
+           trap.step([&] { document.txtBOX[8]->setHelpContextID(help); }) &&
+           trap.step([&] { document.txtVALUE[6]->setHelpContextID(help); }) &&
+           trap.step([&] { document.cmdRIM->setProperty(HelpContextProperty, help); }));
+}
+
+QString FormatFor(int decimals) {
+    if (decimals <= 0) {
+        return QStringLiteral("0");
+    }
+    return QStringLiteral("0.") + QString(decimals, QLatin1Char('0'));
+}
+
+void AddDecimals(short& miDecimals, QString& msFormat, short n) {
+    ErrorTrap trap(QStringLiteral("Let_pDecimals"));
+    // The format is rebuilt from the count each time, so that a count clamped at start-up from
+    // a stored value outside 0..6 is shown in its own format like any other.
+    (void)(trap.step([&] {
+        miDecimals = static_cast<short>(std::clamp(miDecimals + n, 0, MaxDecimals));
+    }) && trap.step([&] { msFormat = FormatFor(miDecimals); }));
+}
+
+}  // namespace ModesAndDecimals

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+struct WheelDocument;
+
+// The hub mode, the rim mode and the decimal places. Each mode is the caption of its button.
+namespace ModesAndDecimals {
+
+inline constexpr char FrontHubCaption[] = "F&ront";
+inline constexpr char RearHubCaption[] = "&Rear";
+inline constexpr char CircumferenceCaption[] = "C&ircumference";
+inline constexpr char DiameterCaption[] = "D&iameter";
+inline constexpr int MaxDecimals = 6;
+
+// Puts a diagram on its panel by picture number; a missing picture is a run-time error.
+using PictureLoader = std::function<void(int pictureNumber)>;
+
+bool HubMode(const WheelDocument& document);
+// Caption, then hub picture (19 front, 20 rear); errors under "Let_pHUB".
+void SetHubMode(const WheelDocument& document, bool front, const PictureLoader& hubPicture);
+
+bool RimMode(const WheelDocument& document);
+// The two rim captions, the button caption, the rim picture (21 circumference, 22 two
+// diameters) and the help topics (7 or 8); errors under "Let_pRIM".
+void SetRimMode(const WheelDocument& document, bool circumference, const PictureLoader& rimPicture);
+
+// "0" for none, otherwise "0." and one "0" per decimal place.
+QString FormatFor(int decimals);
+// Adds n to the count, kept within 0..6, and rebuilds the format; errors under
+// "Let_pDecimals".
+void AddDecimals(short& miDecimals, QString& msFormat, short n);
+
+}  // namespace ModesAndDecimals

@@ -1,0 +1,51 @@
+#include "document/WheelDocument.h"
+
+#include "document/NumberText.h"
+#include "platform/ListBox.h"
+#include "platform/TextBox.h"
+
+#include <QLabel>
+#include <QPalette>
+
+namespace {
+
+const QColor StatusRed(255, 0, 0);
+const QColor StatusGreen(0, 128, 0);
+
+}  // namespace
+
+double WheelDocument::inputNumber(int index) const {
+    return LeadingNumber(txtBOX.at(index)->Text());
+}
+
+long WheelDocument::listValue(int index) const {
+    const ListBox* list = cboBOX.at(index);
+    return list->ItemData(list->ListIndex());
+}
+
+void WheelDocument::setResult(int index, const QString& text) const {
+    txtVALUE.at(index)->setText(text);
+}
+
+QString WheelDocument::statusText() const {
+    return lblERROR->text();
+}
+
+void WheelDocument::setStatusText(const QString& text) const {
+    lblERROR->setText(text);
+}
+
+bool WheelDocument::statusIsError() const {
+    return lblERROR->palette().color(QPalette::Window) == StatusRed;
+}
+
+void WheelDocument::setStatusIsError(bool isError) const {
+    const QColor colour = isError ? StatusRed : StatusGreen;
+    if (lblERROR->palette().color(QPalette::Window) == colour) {
+        return;
+    }
+    QPalette palette = lblERROR->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    lblERROR->setPalette(palette);
+}

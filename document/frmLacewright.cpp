@@ -1,0 +1,372 @@
+#include "document/frmLacewright.h"
+
+#include "calc/RimDiameter.h"
+#include "document/EditMenu.h"
+#include "document/EditingRules.h"
+#include "document/FocusOrder.h"
+#include "document/FormControls.h"
+#include "document/MainMenus.h"
+#include "document/ModesAndDecimals.h"
+#include "document/Recalculation.h"
+#include "errors/ErrorHandler.h"
+#include "errors/ErrorTrap.h"
+#include "files/FileAccess.h"
+#include "platform/ElasticPanel.h"
+#include "platform/IndexTab.h"
+#include "platform/ListBox.h"
+#include "platform/TextBox.h"
+#include "resources/Pictures.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+const QSize DiagramSize(351, 261);
+
+}  // namespace
+
+struct frmLacewright::Controls : FormControls {
+    explicit Controls(FormControls controls) : FormControls(std::move(controls)) {}
+
+    MenuActions menus;
+    std::unique_ptr<FocusOrder> focus;
+    int hubPicture = 0;
+    int rimPicture = 0;
+};
+
+frmLacewright::frmLacewright(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setWindowTitle(QStringLiteral("Lacewright"));
+    auto* central = new QWidget(this);
+    mControls = new Controls(BuildLayout(central));
+    setCentralWidget(central);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    mControls->menus = BuildMenus(menuBar());
+    mControls->focus =
+        std::make_unique<FocusOrder>(mControls->vsiLacewright, mControls->focusOrder);
+    setWindowIcon(Pictures::WindowIcon());
+    loadPicture(mControls->vseLACEWRIGHT[3], Pictures::SpokePicture,
+                mControls->vseLACEWRIGHT[3]->size());
+    setPHub(true);
+    setPRim(false);
+    wireInputs();
+    wireMenus();
+}
+
+frmLacewright::~frmLacewright() {
+    delete mControls;
+}
+
+void frmLacewright::wireInputs() {
+    WheelDocument& doc = mControls->document;
+    auto* guard = new MenuShortcutGuard(mControls->menus, this);
+    for (int index = 1; index <= 10; ++index) {
+        TextBox* box = doc.txtBOX.at(index);
+        box->widget()->installEventFilter(guard);
+        box->KeyPress = [box, index](int& key) { EditingRules::InputKeyPress(*box, index, key); };
+        box->Change = [this, index] { txtBOX_Change(index); };
+        box->GotFocus = [box, index] {
+            if (index != EditingRules::DescriptionIndex) {
+                EditingRules::SelectWholeText(*box);
+            }
+        };
+        box->LostFocus = [this, index] { txtBOX_LostFocus(index); };
+    }
+    for (TextBox* box : doc.txtVALUE) {
+        box->widget()->installEventFilter(guard);
+        box->KeyPress = [](int& key) { EditingRules::ResultKeyPress(key); };
+        box->GotFocus = [box] { EditingRules::SelectWholeText(*box); };
+    }
+    for (int index = 1; index <= 4; ++index) {
+        doc.cboBOX.at(index)->Click = [this, index] { cboBOX_Click(index); };
+    }
+    connect(doc.cmdHUB, &QPushButton::clicked, this, [this] { cmdHUB_Click(); });
+    connect(doc.cmdRIM, &QPushButton::clicked, this, [this] { cmdRIM_Click(); });
+}
+
+void frmLacewright::wireMenus() {
+    const MenuActions& menus = mControls->menus;
+    for (int index = 0; index < static_cast<int>(menus.mnuMAIN.size()); ++index) {
+        connect(menus.mnuMAIN.at(index), &QMenu::aboutToShow, this,
+                [this, index] { mnuMAIN_Click(index); });
+    }
+    const auto each = [this](const auto& actions, void (frmLacewright::*handler)(int)) {
+        for (int index = 0; index < static_cast<int>(actions.size()); ++index) {
+            connect(actions.at(index), &QAction::triggered, this,
+                    [this, handler, index] { (this->*handler)(index); });
+        }
+    };
+    each(menus.mnuFILE, &frmLacewright::mnuFILE_Click);
+    each(menus.mnuEDIT, &frmLacewright::mnuEDIT_Click);
+    each(menus.mnuOPTIONS, &frmLacewright::mnuOPTIONS_Click);
+    each(menus.mnuHELP, &frmLacewright::mnuHELP_Click);
+}
+
+// --- The wheel document ------------------------------------------------------------------
+
+QString frmLacewright::inputText(int index) const {
+    return txtBOX(index)->Text();
+}
+
+void frmLacewright::setInputText(int index, const QString& text) {
+    txtBOX(index)->setText(text);
+}
+
+QString frmLacewright::inputCaption(int index) const {
+    return txtBOX(index)->Tag();
+}
+
+int frmLacewright::listIndex(int index) const {
+    return cboBOX(index)->ListIndex();
+}
+
+int frmLacewright::listCount(int index) const {
+    return cboBOX(index)->ListCount();
+}
+
+void frmLacewright::setListIndex(int index, int position) {
+    cboBOX(index)->setListIndex(position);
+}
+
+QString frmLacewright::listText(int index) const {
+    return cboBOX(index)->Text();
+}
+
+QString frmLacewright::resultText(int index) const {
+    return txtVALUE(index)->Text();
+}
+
+QString frmLacewright::statusText() const {
+    return mControls->document.statusText();
+}
+
+bool frmLacewright::statusIsError() const {
+    return mControls->document.statusIsError();
+}
+
+// --- Editing rules -------------------------------------------------------------------------
+
+void frmLacewright::txtBOX_Change(int index) {
+    mbChanged = true;
+    if (index > EditingRules::DescriptionIndex) {
+        subCalculate();
+    }
+}
+
+void frmLacewright::txtBOX_LostFocus(int index) {
+    if (index > EditingRules::DescriptionIndex) {
+        TextBox* box = txtBOX(index);
+        box->setText(EditingRules::ReformattedInput(box->Text(), msFormat));
+    }
+}
+
+void frmLacewright::cboBOX_Click(int index) {
+    EditingRules::ListClick(
+        cboBOX(index)->ListIndex(), mlLastListIndex.at(index), [this] { subCalculate(); },
+        mbChanged);
+}
+
+bool frmLacewright::focusNextPrevChild(bool next) {
+    return mControls->focus->move(next) || QMainWindow::focusNextPrevChild(next);
+}
+
+// --- Modes and decimals ----------------------------------------------------------------------
+
+bool frmLacewright::pHub() const {
+    return ModesAndDecimals::HubMode(mControls->document);
+}
+
+void frmLacewright::setPHub(bool value) {
+    ModesAndDecimals::SetHubMode(mControls->document, value, [this](int number) {
+        loadPicture(mControls->vseLACEWRIGHT[1], number, DiagramSize);
+        mControls->hubPicture = number;
+    });
+}
+
+bool frmLacewright::pRim() const {
+    return ModesAndDecimals::RimMode(mControls->document);
+}
+
+void frmLacewright::setPRim(bool value) {
+    // A rim diameter on screen is always the one of the rule the button shows: a change of the
+    // mode (by the button or from a wheel file) recalculates at once.
+    const bool before = pRim();
+    ModesAndDecimals::SetRimMode(mControls->document, value, [this](int number) {
+        loadPicture(mControls->vseLACEWRIGHT[2], number, DiagramSize);
+        mControls->rimPicture = number;
+    });
+    if (pRim() != before) {
+        subCalculate();
+    }
+}
+
+void frmLacewright::setPDecimals(short n) {
+    ModesAndDecimals::AddDecimals(miDecimals, msFormat, n);
+}
+
+int frmLacewright::hubPictureNumber() const {
+    return mControls->hubPicture;
+}
+
+int frmLacewright::rimPictureNumber() const {
+    return mControls->rimPicture;
+}
+
+void frmLacewright::loadPicture(ElasticPanel* panel, int number, const QSize& logicalSize) {
+    panel->setPicture(Pictures::Render(number, logicalSize, devicePixelRatioF()));
+}
+
+void frmLacewright::cmdHUB_Click() {
+    mbChanged = true;
+    setPHub(!pHub());
+}
+
+void frmLacewright::cmdRIM_Click() {
+    mbChanged = true;
+    setPRim(!pRim());
+}
+
+void frmLacewright::mnuOPTIONS_Click(int index) {
+    ErrorTrap trap(QStringLiteral("mnuOPTIONS"));
+    (void)(trap.step([&] {
+        if (index == 0) {
+            setPDecimals(1);
+        } else if (index == 1) {
+            setPDecimals(-1);
+        }
+    }) && trap.step([&] { subCalculate(); }));
+}
+
+// --- Recalculation ---------------------------------------------------------------------------
+
+void frmLacewright::subCalculate() {
+    const RimDiameterRule rule = [this](double r1, double r2, bool circumference) {
+        return funRimDiameter(r1, r2, circumference);
+    };
+    RunRecalculation(mControls->document, {mCalculator, msFormat, isVisible(), pRim(), rule});
+}
+
+double frmLacewright::funRimDiameter(double rVal1, double rVal2, bool bCircumference) {
+    return calc::RimDiameter(rVal1, rVal2, bCircumference, &modUtility::HandleError);
+}
+
+// --- Menus -------------------------------------------------------------------------------------
+
+void frmLacewright::mnuMAIN_Click(int index) {
+    EditMenu::MenuOpened(mControls->menus, index, TextBox::of(focusWidget()), mbChanged);
+}
+
+void frmLacewright::mnuFILE_Click(int index) {
+    if (mCommands.fileMenu) {
+        mCommands.fileMenu(index);
+    }
+}
+
+void frmLacewright::mnuEDIT_Click(int index) {
+    EditMenu::Command(index, TextBox::of(focusWidget()));
+}
+
+void frmLacewright::mnuHELP_Click(int index) {
+    if (mCommands.helpMenu) {
+        mCommands.helpMenu(index);
+    }
+}
+
+QAction* frmLacewright::mnuFILE(int index) const {
+    return mControls->menus.mnuFILE.at(index);
+}
+QAction* frmLacewright::mnuEDIT(int index) const {
+    return mControls->menus.mnuEDIT.at(index);
+}
+QAction* frmLacewright::mnuOPTIONS(int index) const {
+    return mControls->menus.mnuOPTIONS.at(index);
+}
+QAction* frmLacewright::mnuHELP(int index) const {
+    return mControls->menus.mnuHELP.at(index);
+}
+QMenu* frmLacewright::mnuMAIN(int index) const {
+    return mControls->menus.mnuMAIN.at(index);
+}
+
+// --- Controls ----------------------------------------------------------------------------------
+
+TextBox* frmLacewright::txtBOX(int index) const {
+    return mControls->document.txtBOX.at(index);
+}
+TextBox* frmLacewright::txtVALUE(int index) const {
+    return mControls->document.txtVALUE.at(index);
+}
+ListBox* frmLacewright::cboBOX(int index) const {
+    return mControls->document.cboBOX.at(index);
+}
+QPushButton* frmLacewright::cmdHUB() const {
+    return mControls->document.cmdHUB;
+}
+QPushButton* frmLacewright::cmdRIM() const {
+    return mControls->document.cmdRIM;
+}
+QLabel* frmLacewright::lblERROR() const {
+    return mControls->document.lblERROR;
+}
+IndexTab* frmLacewright::vsiLacewright() const {
+    return mControls->vsiLacewright;
+}
+ElasticPanel* frmLacewright::vseLACEWRIGHT(int index) const {
+    return mControls->vseLACEWRIGHT.at(index);
+}
+
+int frmLacewright::helpContextOf(const QWidget* widget) {
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        const QVariant context = w->property(HelpContextProperty);
+        if (context.isValid()) {
+            return context.toInt();
+        }
+    }
+    return 0;
+}
+
+// --- File and shell members --------------------------------------------------------------------
+
+void frmLacewright::subSaveFile(const QString& sFilename) {
+    if (mCommands.saveFile) {
+        mCommands.saveFile(sFilename);
+    }
+}
+
+bool frmLacewright::PromptedSaveOK() {
+    return mCommands.promptedSaveOK ? mCommands.promptedSaveOK() : true;
+}
+
+QString frmLacewright::funCaption() const {
+    return QStringLiteral("Lacewright - [") + modUtility::FileNameOnly(msFilename) +
+           QStringLiteral("]");
+}
+
+void frmLacewright::setCommands(Commands commands) {
+    mCommands = std::move(commands);
+}
+
+CommonDialog& frmLacewright::CMDialog() {
+    return mDialog;
+}
+
+void frmLacewright::closeEvent(QCloseEvent* event) {
+    if (mbChanged && !PromptedSaveOK()) {
+        event->ignore();
+        return;
+    }
+    if (mCommands.unload) {
+        mCommands.unload();
+    }
+    event->accept();
+}

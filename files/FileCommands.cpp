@@ -1,0 +1,283 @@
+#include "files/FileCommands.h"
+
+#include "errors/ErrorTrap.h"
+#include "files/FileAccess.h"
+#include "files/WheelFile.h"
+#include "files/WheelFileReader.h"
+#include "platform/CommonDialog.h"
+#include "platform/MessageBox.h"
+#include "platform/MousePointer.h"
+#include "platform/RuntimeError.h"
+#include "platform/SystemServices.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString kProgramTitle = QStringLiteral("Lacewright");
+
+enum FileMenu : int { New = 0, Open = 1, Save = 2, SaveAs = 3, Print = 5, Exit = 7 };
+
+// The dialogs' flags: the file must exist, the path must exist, no read-only box (Open); ask
+// before overwriting, no read-only box, the path must exist (Save As).
+constexpr long kOpenFlags = 6148;
+constexpr long kSaveFlags = 2054;
+
+QString showFileDialog(CommonDialog& oDialog, const QString& sTitle, const QString& sInitialName,
+                       const QString& sFilter, long flags, int action) {
+    QString result;
+    try {
+        oDialog.CancelError = true;
+        oDialog.DialogTitle = sTitle;
+        oDialog.FileName = sInitialName;
+        oDialog.Filter = sFilter;
+        oDialog.Flags = flags;
+        oDialog.InitDir = SystemServices::ProgramFolder();
+        oDialog.FilterIndex = 1;
+        oDialog.MaxFileSize = 255;
+        oDialog.DefaultExt = QStringLiteral("*.*");
+        oDialog.HelpFile.clear();
+        oDialog.HelpCommand = 1;
+        oDialog.HelpContext = 0;
+        oDialog.setAction(action);
+        result = oDialog.FileName;
+    } catch (const RuntimeError&) {
+        // Cancel (32755) and any other failure of the dialog give an empty result.
+        result.clear();
+    }
+    QCoreApplication::processEvents();
+    return result;
+}
+
+WheelFile::WheelFields wheelOf(const frmLacewright& form) {
+    WheelFile::WheelFields wheel;
+    wheel.description = form.inputText(1);
+    for (int i = 2; i <= 10; ++i) {
+        wheel.inputs.at(i - 2) = form.inputText(i);
+    }
+    for (int i = 1; i <= 4; ++i) {
+        wheel.listPositions.at(i - 1) = form.listIndex(i);
+    }
+    wheel.hub = form.pHub();
+    wheel.rim = form.pRim();
+    return wheel;
+}
+
+// Keeps an open file from outliving the procedure that opened it; a file that was not closed
+// in the ordinary way is dropped, and the old file on disk stays as it was.
+struct OpenFileGuard {
+    short number = 0;
+    ~OpenFileGuard() {
+        if (number != 0) {
+            modUtility::CloseFileQuietly(number);
+        }
+    }
+};
+
+// New: returns false when the trap answered Ignore.
+bool fileNew(frmLacewright& form, ErrorTrap& trap) {
+    for (int i = 1; i <= 10; ++i) {
+        if (!trap.step([&] { form.setInputText(i, QString()); })) {
+            return false;
+        }
+    }
+    for (int i = 1; i <= 4; ++i) {
+        if (!trap.step([&] { form.setListIndex(i, 2); })) {
+            return false;
+        }
+    }
+    return trap.step([&] { form.setPHub(true); }) && trap.step([&] { form.setPRim(false); }) &&
+           trap.step([&] { form.msFilename = FileCommands::UntitledPath(); });
+}
+
+// Open: returns false when the trap answered Ignore.
+bool fileOpen(frmLacewright& form, ErrorTrap& trap) {
+    QString path;
+    if (!trap.step([&] {
+            path = modCommon::ShowOpenDialog(form.CMDialog(), QStringLiteral("Open File"),
+                                             QStringLiteral("*.lwd"), FileCommands::WheelFilter());
+        })) {
+        return false;
+    }
+    if (path.isEmpty()) {
+        return true;
+    }
+    bool accepted = false;
+    if (!trap.step([&] { accepted = OpenWheelFile(form, path); })) {
+        return false;
+    }
+    if (accepted) {
+        form.msFilename = path;
+        form.mbChanged = false;
+    }
+    return true;
+}
+
+bool fileSaveAs(frmLacewright& form, ErrorTrap& trap) {
+    QString path;
+    if (!trap.step([&] {
+            path = modCommon::ShowSaveDialog(form.CMDialog(), QStringLiteral("Save File As"),
+                                             form.msFilename, FileCommands::WheelFilter());
+        })) {
+        return false;
+    }
+    return path.isEmpty() || trap.step([&] { form.subSaveFile(path); });
+}
+
+// The save question, when there is something to lose: false when the user cancelled or the
+// trap answered Ignore (then `left` tells the caller to leave at once).
+bool mayDiscard(frmLacewright& form, ErrorTrap& trap, bool& left) {
+    if (!form.mbChanged) {
+        return true;
+    }
+    bool answer = false;
+    left = !trap.step([&] { answer = form.PromptedSaveOK(); });
+    return answer && !left;
+}
+
+}  // namespace
+
+namespace modCommon {
+
+QString ShowOpenDialog(CommonDialog& oDialog, const QString& sTitle, const QString& sInitialName,
+                       const QString& sFilter) {
+    return showFileDialog(oDialog, sTitle, sInitialName, sFilter, kOpenFlags, 1);
+}
+
+QString ShowSaveDialog(CommonDialog& oDialog, const QString& sTitle, const QString& sInitialName,
+                       const QString& sFilter) {
+    return showFileDialog(oDialog, sTitle, sInitialName, sFilter, kSaveFlags, 2);
+}
+
+}  // namespace modCommon
+
+namespace FileCommands {
+
+QString WheelFilter() {
+    return QStringLiteral("Lacewright Files (*.lwd)|*.lwd|All Files (*.*)|*.*|");
+}
+
+QString UntitledPath() {
+    return modUtility::StripBackslash(SystemServices::ProgramFolder()) + modUtility::Separator() +
+           QStringLiteral("untitled.lwd");
+}
+
+void mnuFILE_Click(frmLacewright& form, int index, const std::function<void()>& showPrintPreview) {
+    ErrorTrap trap(QStringLiteral("mnuFILE"));
+    const int remembered = MousePointer::Get();
+    MousePointer::Set(MousePointer::Hourglass);
+    bool carriedOn = true;
+    bool left = false;
+    switch (index) {
+        case New:
+            carriedOn = !mayDiscard(form, trap, left) || fileNew(form, trap);
+            break;
+        case Open:
+            carriedOn = !mayDiscard(form, trap, left) || fileOpen(form, trap);
+            break;
+        case Save:
+            carriedOn = trap.step([&] { form.subSaveFile(form.msFilename); });
+            break;
+        case SaveAs:
+            carriedOn = fileSaveAs(form, trap);
+            break;
+        case Print:
+            carriedOn = !showPrintPreview || trap.step([&] { showPrintPreview(); });
+            break;
+        case Exit:
+            // Closing runs the close question; when the close goes ahead the unload step ends
+            // the program. Either way the caption is not set again.
+            if (trap.step([&] { form.close(); })) {
+                MousePointer::Set(remembered);
+            }
+            return;
+        default:
+            break;
+    }
+    if (left || !carriedOn) {
+        return;
+    }
+    if (!trap.step([&] { form.setWindowTitle(form.funCaption()); })) {
+        return;
+    }
+    MousePointer::Set(remembered);
+}
+
+bool PromptedSaveOK(frmLacewright& form) {
+    ErrorTrap trap(QStringLiteral("PromptedSaveOK"));
+    bool answer = false;
+    int reply = MsgBox::Cancel;
+    if (!trap.step([&] {
+            reply = MsgBox::Show(QStringLiteral("Information for this wheel has changed. Do you "
+                                                "wish to save the changes?"),
+                                 MsgBox::YesNoCancel | MsgBox::Exclamation, kProgramTitle);
+        })) {
+        return answer;
+    }
+    answer = true;
+    switch (reply) {
+        case MsgBox::Yes:
+            if (!trap.step([&] { form.subSaveFile(form.msFilename); })) {
+                return answer;
+            }
+            return true;
+        case MsgBox::No:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void subSaveFile(frmLacewright& form, const QString& sFilename) {
+    ErrorTrap trap(QStringLiteral("subSaveFile"));
+    const QString folder = modUtility::PathOnly(sFilename);
+    const QString name = modUtility::FileNameOnly(sFilename);
+    OpenFileGuard file;
+    if (!trap.step([&] { file.number = modUtility::OpenFileChecked(folder, name, "Output"); }) ||
+        file.number == 0) {
+        return;
+    }
+    QByteArray line;
+    if (!trap.step([&] { line = WheelFile::Line(wheelOf(form)); })) {
+        return;
+    }
+    // The new contents replace the old file only once they are complete. A failure drops the
+    // half-written file; trying again writes it anew from the start.
+    bool reopenedAndRefused = false;
+    if (!trap.step([&] {
+            if (file.number == 0) {
+                file.number = modUtility::OpenFileChecked(folder, name, "Output");
+                if (file.number == 0) {
+                    reopenedAndRefused = true;
+                    return;
+                }
+            }
+            try {
+                modUtility::PrintLine(file.number, line);
+                const short number = file.number;
+                file.number = 0;
+                modUtility::CloseFile(number);
+            } catch (...) {
+                modUtility::CloseFileQuietly(file.number);
+                file.number = 0;
+                throw;
+            }
+        }) ||
+        reopenedAndRefused) {
+        return;
+    }
+    form.msFilename = sFilename;
+    form.mbChanged = false;
+}
+
+}  // namespace FileCommands
+
+void InstallFileCommands(frmLacewright& form, std::function<void()> showPrintPreview,
+                         frmLacewright::Commands others) {
+    others.fileMenu = [&form, preview = std::move(showPrintPreview)](int index) {
+        FileCommands::mnuFILE_Click(form, index, preview);
+    };
+    others.saveFile = [&form](const QString& path) { FileCommands::subSaveFile(form, path); };
+    others.promptedSaveOK = [&form] { return FileCommands::PromptedSaveOK(form); };
+    form.setCommands(std::move(others));
+}

@@ -1,0 +1,197 @@
+#include "platform/AwkReader.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <array>
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five unassigned bytes keep their
+// own code points, as Windows itself decodes them.
+constexpr std::array<char16_t, 32> kWindows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString decodeWindows1252(const QByteArray& bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        *out++ = (byte >= 0x80 && byte < 0xA0) ? QChar(kWindows1252High[byte - 0x80]) : QChar(byte);
+    }
+    return text;
+}
+
+// Reads a file byte by byte through a buffer.
+class ByteSource {
+public:
+    explicit ByteSource(QFile& file) : mFile(file) {}
+
+    int get() {
+        if (mPos >= mBuffer.size() && !refill()) {
+            return -1;
+        }
+        return static_cast<unsigned char>(mBuffer.at(mPos++));
+    }
+
+    int peek() {
+        if (mPos >= mBuffer.size() && !refill()) {
+            return -1;
+        }
+        return static_cast<unsigned char>(mBuffer.at(mPos));
+    }
+
+private:
+    bool refill() {
+        mBuffer = mFile.read(kChunk);
+        mPos = 0;
+        return !mBuffer.isEmpty();
+    }
+
+    static constexpr qint64 kChunk = 64 * 1024;
+    QFile& mFile;
+    QByteArray mBuffer;
+    qsizetype mPos = 0;
+};
+
+// Splits the byte stream into lines at CR LF, LF or a lone CR. A line beyond the limit is cut;
+// the rest of it is passed over when the next line is asked for, so that a huge binary file
+// is not read to its end when the first line is all that is wanted.
+class LineSource {
+public:
+    explicit LineSource(QFile& file) : mBytes(file) {}
+
+    // False when the file has no further line.
+    bool next(QByteArray& line, QString& ending, bool& truncated) {
+        line.clear();
+        ending.clear();
+        truncated = false;
+        if (mSkipping) {
+            mSkipping = false;
+            int c = mBytes.get();
+            while (c >= 0 && c != '\n' && c != '\r') {
+                c = mBytes.get();
+            }
+            if (c < 0) {
+                return false;
+            }
+            takeEnding(c);
+        }
+        bool readSomething = false;
+        for (;;) {
+            const int c = mBytes.get();
+            if (c < 0) {
+                return readSomething;
+            }
+            readSomething = true;
+            if (c == '\n' || c == '\r') {
+                ending = takeEnding(c);
+                return true;
+            }
+            if (line.size() >= AwkReader::MaxLineLength) {
+                truncated = true;
+                mSkipping = true;
+                return true;
+            }
+            line.append(static_cast<char>(c));
+        }
+    }
+
+private:
+    QString takeEnding(int c) {
+        if (c == '\r' && mBytes.peek() == '\n') {
+            mBytes.get();
+            return QStringLiteral("\r\n");
+        }
+        return c == '\r' ? QStringLiteral("\r") : QStringLiteral("\n");
+    }
+
+    ByteSource mBytes;
+    bool mSkipping = false;
+};
+
+}  // namespace
+
+void AwkReader::setAction(int action) {
+    if (action == 2) {
+        mAction = 2;
+    } else if (action == 0 && !mScanning) {
+        scan();
+    }
+}
+
+QString AwkReader::Field(int i) {
+    if (i == 0) {
+        return mLine;
+    }
+    if (i < 0 || i > NF()) {
+        raiseError(GetFieldOutOfRange);
+        return {};
+    }
+    return mFields.at(i - 1);
+}
+
+QStringList AwkReader::SplitFields(const QString& line, const QString& separator) {
+    if (line.isEmpty()) {
+        return {};
+    }
+    QStringList fields = separator.isEmpty() ? QStringList{line} : line.split(separator);
+    QString& first = fields.first();
+    if (line.startsWith(QLatin1Char('"')) && first.size() >= 2 &&
+        first.endsWith(QLatin1Char('"'))) {
+        first = first.mid(1, first.size() - 2);
+    }
+    return fields;
+}
+
+QString AwkReader::DecodeLine(const QByteArray& bytes) {
+    // Stateless: a sequence cut off at the end of the line counts as invalid.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        return text;
+    }
+    return decodeWindows1252(bytes);
+}
+
+void AwkReader::scan() {
+    mError = NoError;
+    mAction = 0;
+    mCurrentLine = -1;
+    mLine.clear();
+    mFields.clear();
+    mLineEnd.clear();
+    QFile file(FileName);
+    if (FileName.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        raiseError(FileNotFound);
+        return;
+    }
+    mScanning = true;
+    const struct ScanEnd {
+        bool& scanning;
+        ~ScanEnd() { scanning = false; }
+    } scanEnd{mScanning};
+    LineSource lines(file);
+    QByteArray bytes;
+    bool truncated = false;
+    while (mAction != 2 && lines.next(bytes, mLineEnd, truncated)) {
+        ++mCurrentLine;
+        mLine = DecodeLine(bytes);
+        mFields = SplitFields(mLine, FS);
+        if (truncated) {
+            raiseError(LineTooLong);
+        }
+        if (mAction != 2 && onScan) {
+            onScan();
+        }
+    }
+}
+
+void AwkReader::raiseError(int code) {
+    mError = code;
+    if (onError) {
+        onError();
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+// The name of the dynamic property that holds a control's help-context number.
+inline constexpr char HelpContextProperty[] = "HelpContextID";
+
+// A text box in the classic form over a QLineEdit (one line) or a QPlainTextEdit (several
+// lines with a vertical scroll bar). The input limit holds for what the user types or pastes;
+// text set by the program is never cut.
+class TextBox : public QObject {
+    Q_OBJECT
+
+public:
+    // A one-line box, or a box of several lines with a vertical scroll bar; the widget is a
+    // child of parent and owns the adapter.
+    static TextBox* createLine(QWidget* parent, int maxLength);
+    static TextBox* createMultiLine(QWidget* parent, int maxLength);
+
+    // The adapter of a widget, or nullptr when the widget is not a text box.
+    static TextBox* of(const QWidget* widget);
+
+    QWidget* widget() const { return mWidget; }
+
+    QString Text() const;
+    // The program's write: no limit; raises the change event when the text differs.
+    void setText(const QString& text);
+
+    int SelStart() const;
+    int SelLength() const;
+    QString SelText() const;
+    void setSelStart(int start);    // caret there, nothing selected
+    void setSelLength(int length);  // selects length characters from SelStart
+    // Replaces the selection as an edit of the user would (undoable, within the limit: what
+    // does not fit is left out).
+    void setSelText(const QString& text);
+    // Room left for typing or pasting over the current selection.
+    int roomForInput() const;
+
+    bool Locked() const;
+    void setLocked(bool locked);
+    int ScrollBars() const;  // 0 none, 2 vertical
+    int MaxLength() const { return mMaxLength; }
+
+    QString Tag() const { return mTag; }
+    void setTag(const QString& tag);
+    int HelpContextID() const;
+    void setHelpContextID(int context);
+
+    bool CanUndo() const;
+    void Undo();
+
+    // The classic key-press hook: the character code of a typed key comes in; setting it to 0
+    // swallows the key, another code types that character instead.
+    std::function<void(int& keyAscii)> KeyPress;
+    std::function<void()> Change;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+    std::function<void()> TagChanged;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TextBox(QWidget* widget, QLineEdit* line, QPlainTextEdit* plain, int maxLength);
+    void attach();
+    void raiseChange();
+    bool filterKeyPress(class QKeyEvent* event);
+
+    QWidget* mWidget;
+    QLineEdit* mLine = nullptr;
+    QPlainTextEdit* mPlain = nullptr;
+    int mMaxLength;
+    QString mTag;
+    QString mLastText;
+};

@@ -1,0 +1,53 @@
+#include "report/ReportOutput.h"
+
+#include "errors/ErrorTrap.h"
+#include "report/PictureSurface.h"
+#include "report/PrinterDestination.h"
+#include "report/ReportLayout.h"
+
+#include <cmath>
+
+namespace ReportOutput {
+
+void DrawOutput(ReportDestination& Dst, const ReportContent& content, const QPrinter& printer) {
+    ErrorTrap trap(QStringLiteral("DrawOutput"));
+    auto* surface = dynamic_cast<PictureSurface*>(&Dst);
+    auto* onPrinter = dynamic_cast<PrinterDestination*>(&Dst);
+
+    if (!Dst.isPrinter() && surface != nullptr) {
+        if (!trap.step([&] { surface->setPicture(QImage()); })) {
+            return;
+        }
+        if (!trap.step([&] {
+                const QSizeF area = PrintableAreaTwips(printer);
+                surface->setSizeTwips(static_cast<int>(std::lround(area.width())),
+                                      static_cast<int>(std::lround(area.height())));
+            })) {
+            return;
+        }
+    }
+    if (!trap.step([&] {
+            Dst.setScaleMode(ReportDestination::Inches);
+            Dst.FontName = QStringLiteral("Arial");
+            Dst.FontTransparent = true;
+            if (onPrinter != nullptr) {
+                onPrinter->startDocument();
+            }
+        })) {
+        return;
+    }
+    if (!trap.step([&] { ReportLayout::DrawReport(Dst, Dst.ScaleWidth(), Dst.ScaleHeight(), content); })) {
+        return;
+    }
+    if (!trap.step([&] {
+            if (Dst.isPrinter()) {
+                Dst.EndDoc();
+            } else if (surface != nullptr) {
+                surface->setPicture(surface->Image());
+            }
+        })) {
+        return;
+    }
+}
+
+}  // namespace ReportOutput

@@ -1,0 +1,319 @@
+#include "report/frmPRINTFORM.h"
+
+#include "errors/ErrorTrap.h"
+#include "platform/MousePointer.h"
+#include "platform/RuntimeError.h"
+#include "platform/Twips.h"
+#include "report/PictureSurface.h"
+#include "report/PrintCopies.h"
+#include "report/PrinterDestination.h"
+#include "report/ReportOutput.h"
+#include "report/ReportPrimitives.h"
+#include "report/ZoomLayout.h"
+
+#include <QGridLayout>
+#include <QPrinter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// The paper image is sharper than the screen so that the page-width view stays crisp.
+constexpr int kPaperDotsPerInch = 200;
+constexpr int kToolbarHeight = 410;
+constexpr int kScrollPanelWidth = 285;
+constexpr int kMinimumWidthPixels = 320;
+constexpr int kMinimumHeightPixels = 240;
+constexpr int kPortrait = 1;
+constexpr int kHighQuality = -4;
+
+struct ButtonPlace {
+    int index;
+    const char* caption;
+    int left;
+    int width;
+};
+constexpr ButtonPlace kButtons[] = {
+    {0, "&Print", 30, 1200},     {1, "&Setup", 1230, 1185},  {3, "Zoom &In", 2415, 1185},
+    {4, "Zoom &Out", 3600, 1185}, {2, "&Close", 4785, 1185},
+};
+
+// Runs a step of a toolbar command; a cancelled dialog stops the command without a message.
+bool commandStep(ErrorTrap& trap, bool& cancelled, const std::function<void()>& body) {
+    const bool completed = trap.step([&] {
+        try {
+            body();
+        } catch (const RuntimeError& error) {
+            if (error.number() != RuntimeErrors::DialogCancelled) {
+                throw;
+            }
+            cancelled = true;
+        }
+    });
+    return completed && !cancelled;
+}
+
+void setPrinterOrientation(QPrinter& printer, int orientation) {
+    printer.setPageOrientation(orientation == kPortrait ? QPageLayout::Portrait
+                                                        : QPageLayout::Landscape);
+}
+
+void setPrintQuality(QPrinter& printer, int quality) {
+    // High quality is the printer's full resolution, the mode the program's printer runs in.
+    if (quality == kHighQuality) {
+        const QList<int> supported = printer.supportedResolutions();
+        if (!supported.isEmpty()) {
+            printer.setResolution(*std::max_element(supported.begin(), supported.end()));
+        }
+    }
+}
+
+}  // namespace
+
+frmPRINTFORM::frmPRINTFORM(ContentSource content, QPrinter& printer, QWidget* parent)
+    : QDialog(parent), mContent(std::move(content)), mPrinter(printer) {
+    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    if (parent != nullptr) {
+        setWindowIcon(parent->windowIcon());
+    }
+    createPanels();
+    createToolbar();
+    resize(Twips::toPixelsX(6000), Twips::toPixelsY(6000));
+    move(Twips::toPixelsX(330), Twips::toPixelsY(525));
+}
+
+frmPRINTFORM::~frmPRINTFORM() = default;
+
+void frmPRINTFORM::createPanels() {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+
+    mToolbars[0] = new QWidget(this);
+    mToolbars[0]->setFixedHeight(Twips::toPixelsY(kToolbarHeight));
+    mToolbars[1] = new QWidget(this);
+    mToolbars[1]->setFixedWidth(Twips::toPixelsX(kScrollPanelWidth));
+    mPreviewPanel = new QWidget(this);
+    mPreviewPanel->setMinimumSize(1, 1);
+    mPreviewPanel->setAutoFillBackground(true);
+    grid->addWidget(mToolbars[0], 0, 0, 1, 2);
+    grid->addWidget(mPreviewPanel, 1, 0);
+    grid->addWidget(mToolbars[1], 1, 1);
+
+    // The scroll bar fills its panel inside a 15-twip border.
+    mScrollBar = new QScrollBar(Qt::Vertical, mToolbars[1]);
+    auto* scrollLayout = new QVBoxLayout(mToolbars[1]);
+    scrollLayout->setContentsMargins(Twips::toPixelsX(15), Twips::toPixelsY(15),
+                                     Twips::toPixelsX(15), Twips::toPixelsY(15));
+    scrollLayout->addWidget(mScrollBar);
+    mScrollBar->setRange(0, 100);
+    mScrollBar->setPageStep(10);
+    mScrollBar->setEnabled(false);
+    connect(mScrollBar, &QScrollBar::valueChanged, this, &frmPRINTFORM::vsbPREVIEW_Change);
+
+    mPreview = new PictureSurface(mPreviewPanel);
+    mPreview->hide();
+    mPaper = new PictureSurface(mPreviewPanel);
+    mPaper->setImageDotsPerInch(kPaperDotsPerInch);
+    mPaper->hide();
+    mPaper->setEnabled(false);
+}
+
+void frmPRINTFORM::createToolbar() {
+    for (const ButtonPlace& place : kButtons) {
+        auto* button = new QPushButton(QString::fromLatin1(place.caption), mToolbars[0]);
+        Twips::place(button, place.left, 30, place.width, 345);
+        const int index = place.index;
+        connect(button, &QPushButton::clicked, this, [this, index] { cmdBUTTON_Click(index); });
+        mButtons[static_cast<size_t>(index)] = button;
+    }
+    mButtons[3]->setEnabled(true);
+    mButtons[4]->setEnabled(false);
+}
+
+void frmPRINTFORM::PrintText(ReportDestination& Dst, const QString& sText, double nLeft,
+                             double nTop, std::int16_t iSize, bool bBold, bool bItalic,
+                             double nWidth) {
+    ReportPrimitives::PrintText(Dst, sText, nLeft, nTop, iSize, bBold, bItalic, nWidth);
+}
+
+void frmPRINTFORM::PrintImage(ReportDestination& Dst, const ReportPicture& pImage, double nLeft,
+                              double nTop, double nWidth, double nHeight) {
+    ReportPrimitives::PrintImage(Dst, pImage, nLeft, nTop, nWidth, nHeight);
+}
+
+void frmPRINTFORM::PrintAnywhere(const PictureSurface& Src, ReportDestination& Dst,
+                                 double nLeft, double nTop, double nWidth, double nHeight) {
+    ReportPrimitives::PrintAnywhere(Src, Dst, nLeft, nTop, nWidth, nHeight);
+}
+
+void frmPRINTFORM::DrawOutput(ReportDestination& Dst) {
+    ReportOutput::DrawOutput(Dst, mContent(), mPrinter);
+}
+
+void frmPRINTFORM::DrawOutputOnPrinter() {
+    PrinterDestination printer(mPrinter);
+    DrawOutput(printer);
+}
+
+int frmPRINTFORM::panelWidthTwips() const {
+    return Twips::fromPixelsX(mPreviewPanel->width(), mPreviewPanel);
+}
+int frmPRINTFORM::panelHeightTwips() const {
+    return Twips::fromPixelsY(mPreviewPanel->height(), mPreviewPanel);
+}
+
+void frmPRINTFORM::Zoom() {
+    ErrorTrap trap(QStringLiteral("Zoom"));
+    const bool wholePage = mButtons[3]->isEnabled();
+    if (!trap.step([&] { mPreview->hide(); })) {
+        return;
+    }
+    if (!trap.step([&] {
+            const int Wp = panelWidthTwips();
+            const int Hp = panelHeightTwips();
+            if (wholePage) {
+                const ZoomLayout::Page page = ZoomLayout::WholePage(Wp, Hp).page;
+                mPreview->setGeometryTwips(page.left, page.top, page.width, page.height);
+                mScrollBar->setEnabled(false);
+                return;
+            }
+            const ZoomLayout::Layout layout = ZoomLayout::PageWidth(Wp, Hp, 0);
+            mPreview->setGeometryTwips(layout.page.left, layout.page.top, layout.page.width,
+                                       layout.page.height);
+            msScrollTag = QString::number(layout.scroll.base);
+            mScrollBar->setMaximum(layout.scroll.max);
+            mScrollBar->setPageStep(layout.scroll.largeChange);
+            mScrollBar->setSingleStep(layout.scroll.smallChange);
+            mScrollBar->repaint();
+            mScrollBar->setEnabled(true);
+            mPreview->moveTopTwips(layout.scroll.base - mScrollBar->value());
+        })) {
+        return;
+    }
+    if (!trap.step([&] {
+            PrintAnywhere(*mPaper, *mPreview, 0, 0, mPreview->widthTwips(),
+                          mPreview->heightTwips());
+        })) {
+        return;
+    }
+    if (!trap.step([&] {
+            mPreview->show();
+            mPreviewPanel->repaint();
+        })) {
+        return;
+    }
+}
+
+void frmPRINTFORM::vsbPREVIEW_Change() {
+    mPreview->moveTopTwips(msScrollTag.toInt() - mScrollBar->value());
+    mPreviewPanel->repaint();
+}
+
+void frmPRINTFORM::Form_Load() {
+    DrawOutput(*mPaper);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    MousePointer::Set(MousePointer::Default);
+}
+
+void frmPRINTFORM::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const QSize client = event->size();
+    if (client.width() < kMinimumWidthPixels || client.height() < kMinimumHeightPixels ||
+        isMinimized()) {
+        return;
+    }
+    update();
+    Zoom();
+}
+
+void frmPRINTFORM::redrawPage() {
+    DrawOutput(*mPaper);
+    PrintAnywhere(*mPaper, *mPreview, 0, 0, mPreview->widthTwips(), mPreview->heightTwips());
+}
+
+void frmPRINTFORM::printCommand(ErrorTrap& trap, bool& cancelled) {
+    if (!commandStep(trap, cancelled, [&] {
+            mDialog.CancelError = true;
+            mDialog.PrinterDefault = false;
+            mDialog.Flags = 0;
+            mDialog.ShowPrinter();
+        })) {
+        return;
+    }
+    if (!commandStep(trap, cancelled, [&] {
+            setPrinterOrientation(mPrinter, kPortrait);
+            setPrintQuality(mPrinter, kHighQuality);
+            // The copies are separate documents, each printed once.
+            mPrinter.setCopyCount(1);
+        })) {
+        return;
+    }
+    if (!commandStep(trap, cancelled, [&] {
+            const int copies = mDialog.Copies;
+            const QString chosenFile = mPrinter.outputFileName();
+            for (int copy = 1; copy <= copies; ++copy) {
+                mPrinter.setOutputFileName(PrintCopies::CopyFileName(chosenFile, copy));
+                DrawOutputOnPrinter();
+            }
+            mPrinter.setOutputFileName(chosenFile);
+        })) {
+        return;
+    }
+    if (!commandStep(trap, cancelled, [&] { redrawPage(); })) {
+        return;
+    }
+}
+
+void frmPRINTFORM::setupCommand(ErrorTrap& trap, bool& cancelled) {
+    if (!commandStep(trap, cancelled, [&] {
+            mDialog.CancelError = true;
+            mDialog.PrinterDefault = true;
+            mDialog.Flags = 64;
+            mDialog.ShowPrinter();
+        })) {
+        return;
+    }
+    if (!commandStep(trap, cancelled, [&] { redrawPage(); })) {
+        return;
+    }
+}
+
+void frmPRINTFORM::cmdBUTTON_Click(int index) {
+    MousePointer::Keeper keeper;
+    ErrorTrap trap(QStringLiteral("cmdBUTTON_Click"));
+    bool cancelled = false;
+    switch (index) {
+        case 0:
+            printCommand(trap, cancelled);
+            break;
+        case 1:
+            setupCommand(trap, cancelled);
+            break;
+        case 2:
+            close();
+            break;
+        case 3:
+            if (commandStep(trap, cancelled, [&] {
+                    mButtons[3]->setEnabled(false);
+                    mButtons[4]->setEnabled(true);
+                })) {
+                Zoom();
+            }
+            break;
+        case 4:
+            if (commandStep(trap, cancelled, [&] {
+                    mButtons[4]->setEnabled(false);
+                    mButtons[3]->setEnabled(true);
+                })) {
+                Zoom();
+            }
+            break;
+        default:
+            break;
+    }
+}

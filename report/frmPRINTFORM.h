@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/CommonDialog.h"
+#include "report/ReportContent.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class PictureSurface;
+class QPrinter;
+class QPushButton;
+class QScrollBar;
+class ReportDestination;
+class ReportPicture;
+
+// The print preview: the report drawn once into the hidden paper surface and shown as a scaled
+// copy, in a whole-page or a page-width view; Print sends the same page to the printer once per
+// copy, Setup changes the printer's page.
+class frmPRINTFORM : public QDialog {
+    Q_OBJECT
+
+public:
+    // The content is read afresh at every drawing: opening, Print and Setup.
+    using ContentSource = std::function<ReportContent()>;
+    frmPRINTFORM(ContentSource content, QPrinter& printer, QWidget* parent = nullptr);
+    ~frmPRINTFORM() override;
+
+    // --- Drawing ----------------------------------------------------------------------------
+    void PrintText(ReportDestination& Dst, const QString& sText, double nLeft, double nTop,
+                   std::int16_t iSize, bool bBold, bool bItalic, double nWidth);
+    void PrintImage(ReportDestination& Dst, const ReportPicture& pImage, double nLeft,
+                    double nTop, double nWidth, double nHeight);
+    void PrintAnywhere(const PictureSurface& Src, ReportDestination& Dst, double nLeft,
+                       double nTop, double nWidth, double nHeight);
+    // The report on the paper surface, or (with the printer) as one printed document.
+    void DrawOutput(ReportDestination& Dst);
+    void DrawOutputOnPrinter();
+    // Lays the visible page out for the current view and copies the paper image into it.
+    void Zoom();
+
+    // --- Events -----------------------------------------------------------------------------
+    // Draws the report and maximizes the window; the first resize lays the page out.
+    void Form_Load();
+    // 0 Print, 1 Setup, 2 Close, 3 Zoom In, 4 Zoom Out.
+    void cmdBUTTON_Click(int index);
+    void vsbPREVIEW_Change();
+
+    // --- Controls ---------------------------------------------------------------------------
+    QPushButton* cmdBUTTON(int index) const { return mButtons.at(static_cast<size_t>(index)); }
+    QScrollBar* vsbPREVIEW() const { return mScrollBar; }
+    QWidget* vseTOOLBAR(int index) const { return mToolbars.at(static_cast<size_t>(index)); }
+    QWidget* vsePREVIEW() const { return mPreviewPanel; }
+    PictureSurface* picPREVIEW() const { return mPreview; }
+    PictureSurface* picPAPER() const { return mPaper; }
+    CommonDialog& CMDialog() { return mDialog; }
+    // The scroll bar's tag: the page's top (twips) with the scroll bar at 0.
+    const QString& scrollTag() const { return msScrollTag; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createToolbar();
+    void createPanels();
+    void printCommand(class ErrorTrap& trap, bool& cancelled);
+    void setupCommand(class ErrorTrap& trap, bool& cancelled);
+    void redrawPage();
+    int panelWidthTwips() const;
+    int panelHeightTwips() const;
+
+    ContentSource mContent;
+    QPrinter& mPrinter;
+    std::array<QPushButton*, 5> mButtons{};
+    std::array<QWidget*, 2> mToolbars{};
+    QWidget* mPreviewPanel = nullptr;
+    QScrollBar* mScrollBar = nullptr;
+    PictureSurface* mPreview = nullptr;
+    PictureSurface* mPaper = nullptr;
+    QString msScrollTag;
+    CommonDialog mDialog{this};
+};

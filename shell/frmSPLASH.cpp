@@ -1,0 +1,171 @@
+#include "shell/frmSPLASH.h"
+
+#include "errors/ErrorTrap.h"
+#include "platform/Twips.h"
+#include "platform/VersionText.h"
+#include "shell/VersionInformation.h"
+#include "shell/WindowSettings.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <functional>
+
+namespace {
+
+// A rectangle outline of one pixel in a colour of the palette.
+class Outline : public QWidget {
+public:
+    Outline(QWidget* parent, QPalette::ColorRole role) : QWidget(parent), mRole(role) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(mRole));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    QPalette::ColorRole mRole;
+};
+
+QFont arial(double points, bool bold, bool italic) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+// Forwards a click on a label to the handler of the label array.
+class LabelClicks : public QObject {
+public:
+    LabelClicks(QObject* parent, std::function<void(int)> handler)
+        : QObject(parent), mHandler(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Event filters see events even of disabled widgets; a disabled window takes no clicks.
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QWidget*>(watched)->isEnabled()) {
+            mHandler(watched->property("index").toInt());
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void(int)> mHandler;
+};
+
+constexpr int kOutlineWidth = 5175;
+constexpr int kOutlineHeight = 4095;
+
+}  // namespace
+
+frmSPLASH::frmSPLASH(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setFixedSize(Twips::toPixelsX(kWidthTwips), Twips::toPixelsY(kHeightTwips));
+    buildControls();
+    Form_Load();
+}
+
+// Back to front, as they are stacked.
+void frmSPLASH::buildControls() {
+    auto* clicks = new LabelClicks(this, [this](int index) { lblABOUT_Click(index); });
+    addLabel(0, 300, 870, 4815, 270)->setFont(arial(11.25, true, false));
+    addLabel(1, 300, 1140, 4815, 255);
+    addLabel(2, 300, 1380, 4815, 255);
+    addLabel(3, 300, 1620, 4815, 255);
+    addLabel(4, 300, 1860, 4815, 255);
+    addLabel(5, 300, 2100, 4815, 255);
+    addLabel(6, 300, 2340, 4815, 1035)->setWordWrap(true);
+    mLabels[6]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    addMakerName(9, 255, 195, QColor(128, 0, 0));
+    addOutline(0, 120, 120, QPalette::Dark);
+    addMakerName(8, 240, 180, QColor(255, 0, 0));
+    addMakerName(7, 270, 210, palette().color(QPalette::Dark));
+    addOutline(1, 135, 135, QPalette::Light);
+    for (QLabel* label : mLabels) {
+        label->installEventFilter(clicks);
+    }
+}
+
+QLabel* frmSPLASH::addLabel(int index, int left, int top, int width, int height) {
+    auto* label = new QLabel(this);
+    label->setProperty("index", index);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAutoFillBackground(false);
+    Twips::place(label, left, top, width, height);
+    mLabels[static_cast<std::size_t>(index)] = label;
+    return label;
+}
+
+QWidget* frmSPLASH::addOutline(int index, int left, int top, QPalette::ColorRole role) {
+    auto* outline = new Outline(this, role);
+    Twips::place(outline, left, top, kOutlineWidth, kOutlineHeight);
+    mShapes[static_cast<std::size_t>(index)] = outline;
+    return outline;
+}
+
+void frmSPLASH::addMakerName(int index, int left, int top, const QColor& colour) {
+    QLabel* label = addLabel(index, left, top, 0, 0);
+    label->setFont(arial(27.75, true, true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setText(QStringLiteral("Bramblecog "));
+    label->adjustSize();
+}
+
+void frmSPLASH::Form_Load() {
+    ErrorTrap trap(QStringLiteral("Load"));
+    if (!trap.step([&] {
+            const long left =
+                WindowSettings::CentredEdge(Twips::screenWidth(), Twips::fromPixelsX(width()));
+            const long top =
+                WindowSettings::CentredEdge(Twips::screenHeight(), Twips::fromPixelsY(height()));
+            move(Twips::toPixelsX(static_cast<int>(left)), Twips::toPixelsY(static_cast<int>(top)));
+        })) {
+        return;
+    }
+    const std::array<std::function<QString()>, 7> texts = {
+        [] { return QStringLiteral("Lacewright"); },
+        [] { return modUtility::VersionText(); },
+        &VersionInformation::PlatformLine,
+        &VersionInformation::LegalCopyright,
+        &VersionInformation::CompanyName,
+        &VersionInformation::LegalTrademarks,
+        &VersionInformation::Comments,
+    };
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        if (!trap.step([&] { mLabels[index]->setText(texts[index]()); })) {
+            return;
+        }
+    }
+}
+
+void frmSPLASH::setPicture(const QPixmap& picture) {
+    mPicture = picture;
+    update();
+}
+
+void frmSPLASH::paintEvent(QPaintEvent*) {
+    if (!mPicture.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, mPicture);
+    }
+}
+
+void frmSPLASH::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    close();
+}
+
+void frmSPLASH::lblABOUT_Click(int) {
+    close();
+}

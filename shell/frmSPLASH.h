@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+
+#include <array>
+
+class QLabel;
+
+// The small window with the title, version and version-information texts over the spoked-wheel
+// picture: the splash window at start and the About box. A click anywhere closes it.
+class frmSPLASH : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmSPLASH(QWidget* parent = nullptr);
+
+    // The background picture, drawn from the top left corner and cut off at the edges.
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return mPicture; }
+
+    // lblABOUT(0..9)
+    QLabel* lblABOUT(int index) const { return mLabels.at(static_cast<std::size_t>(index)); }
+    // shpABOUT(0..1): the two outlines of the etched frame.
+    QWidget* shpABOUT(int index) const { return mShapes.at(static_cast<std::size_t>(index)); }
+
+    // Designed size in twips.
+    static constexpr int kWidthTwips = 5460;
+    static constexpr int kHeightTwips = 4365;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void buildControls();
+    QLabel* addLabel(int index, int left, int top, int width, int height);
+    QWidget* addOutline(int index, int left, int top, QPalette::ColorRole role);
+    void addMakerName(int index, int left, int top, const QColor& colour);
+    void Form_Load();
+    void lblABOUT_Click(int index);
+
+    std::array<QLabel*, 10> mLabels{};
+    std::array<QWidget*, 2> mShapes{};
+    QPixmap mPicture;
+};

@@ -1,0 +1,616 @@
+#include "files/FileAccess.h"
+#include "platform/MessageBox.h"
+#include "platform/RuntimeError.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include <sys/resource.h>
+#include <csignal>
+
+using namespace modUtility;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr int kOkExclamation = MsgBox::OKOnly | MsgBox::Exclamation;
+constexpr int kRetryCancelExclamation = 309;
+
+// Makes every attempt to open fail with the queued numbers, one per attempt, then lets the real
+// opening run; remembers the full paths it was asked about.
+class FaultScript {
+public:
+    explicit FaultScript(QList<short> numbers) : mNumbers(std::move(numbers)) {
+        setOpenFault([this](const QString& fullPath, const QString&) {
+            mPaths.append(fullPath);
+            return mNumbers.isEmpty() ? short(0) : mNumbers.takeFirst();
+        });
+    }
+    ~FaultScript() { setOpenFault({}); }
+    FaultScript(const FaultScript&) = delete;
+    FaultScript& operator=(const FaultScript&) = delete;
+
+    const QStringList& paths() const { return mPaths; }
+
+private:
+    QList<short> mNumbers;
+    QStringList mPaths;
+};
+
+// Limits the size of any file this process writes, so that a write beyond it fails as on a full
+// disk; the signal the system would send instead is ignored for the duration.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &mSaved);
+        mSavedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = mSaved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &mSaved);
+        std::signal(SIGXFSZ, mSavedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit mSaved{};
+    void (*mSavedHandler)(int) = nullptr;
+};
+
+long errorNumberOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RuntimeError& error) {
+        return error.number();
+    }
+    return 0;
+}
+
+}  // namespace
+
+class FileAccessTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void outputReplacesWithoutQuestionOnlyWhenClosed();
+    void writeAsksBeforeReplacing_data();
+    void writeAsksBeforeReplacing();
+    void readReturnsTheBytesOrNothing();
+    void appendAsciiAddsAtTheEnd();
+    void appendAndOverWriteKeepWhatFollows_data();
+    void appendAndOverWriteKeepWhatFollows();
+    void missingFolderForOutput();
+    void unavailableDeviceCanBeRetriedAsOftenAsWished();
+    void notReadyDriveCanOnlyBeGivenUp();
+    void folderWithOrWithoutTrailingSeparator_data();
+    void folderWithOrWithoutTrailingSeparator();
+    void unknownModeOpensNothing();
+    void fileNumbersAreTheLowestFree();
+    void wrongUseOfAFileNumberIsARunTimeError();
+    void failedOutputCommitKeepsTheOldFile();
+    void cancelledOutputKeepsTheOldFile();
+    void fullDeviceFailsWithDiskFull_data();
+    void fullDeviceFailsWithDiskFull();
+    void strangePathsAreRefusedWithAMessage_data();
+    void strangePathsAreRefusedWithAMessage();
+    void messageTexts_data();
+    void messageTexts();
+    void messageAnswers_data();
+    void messageAnswers();
+    void cancelledDialogShowsNoMessage();
+    void systemErrorsMapOntoClassicNumbers_data();
+    void systemErrorsMapOntoClassicNumbers();
+    void pathHelpers_data();
+    void pathHelpers();
+
+private:
+    std::unique_ptr<TestSupport::Environment> mEnvironment;
+    std::unique_ptr<TestSupport::ScriptedMessageBoxes> mBoxes;
+};
+
+void FileAccessTest::init() {
+    mEnvironment = std::make_unique<TestSupport::Environment>();
+    mBoxes = std::make_unique<TestSupport::ScriptedMessageBoxes>();
+}
+
+void FileAccessTest::cleanup() {
+    const qsizetype unusedAnswers = mBoxes->pending();
+    mBoxes.reset();
+    mEnvironment.reset();
+    QCOMPARE(unusedAnswers, 0);
+}
+
+void FileAccessTest::outputReplacesWithoutQuestionOnlyWhenClosed() {
+    mEnvironment->writeFile(QStringLiteral("front.lwd"), "old contents, longer than the new\r\n");
+    const short file = OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("front.lwd"),
+                                       QStringLiteral("Output"));
+    QVERIFY(file > 0);
+    PrintLine(file, "new");
+    QCOMPARE(mEnvironment->readFile(QStringLiteral("front.lwd")),
+             QByteArray("old contents, longer than the new\r\n"));
+    CloseFile(file);
+    QCOMPARE(mEnvironment->readFile(QStringLiteral("front.lwd")), QByteArray("new\r\n"));
+    QVERIFY(mBoxes->boxes().isEmpty());
+}
+
+void FileAccessTest::writeAsksBeforeReplacing_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<short>("expectOpened");
+    QTest::addColumn<QByteArray>("contentsAfter");
+    QTest::newRow("OK replaces") << int(MsgBox::OK) << short(1) << QByteArray("NEW");
+    QTest::newRow("Cancel keeps") << int(MsgBox::Cancel) << short(0) << QByteArray("old old old");
+}
+
+void FileAccessTest::writeAsksBeforeReplacing() {
+    QFETCH(int, answer);
+    QFETCH(short, expectOpened);
+    QFETCH(QByteArray, contentsAfter);
+    mEnvironment->writeFile(QStringLiteral("Front.LWD"), "old old old");
+    mBoxes->answer(answer);
+    const short file = OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("Front.LWD"),
+                                       QStringLiteral("Write"));
+    QCOMPARE(file, expectOpened);
+    if (file > 0) {
+        WriteBytes(file, "NEW");
+        CloseFile(file);
+    }
+    QCOMPARE(mEnvironment->readFile(QStringLiteral("Front.LWD")), contentsAfter);
+    QCOMPARE(mBoxes->boxes().size(), 1);
+    const TestSupport::Box& box = mBoxes->boxes().first();
+    QCOMPARE(box.text, QStringLiteral("Replace contents of ") +
+                           mEnvironment->path(QStringLiteral("Front.LWD")).toLower() +
+                           QStringLiteral("?"));
+    QVERIFY(box.text.endsWith(QStringLiteral("front.lwd?")));
+    QCOMPARE(box.style, MsgBox::OKCancel | MsgBox::Exclamation);
+    QCOMPARE(box.caption, QStringLiteral("Replace File?"));
+}
+
+void FileAccessTest::readReturnsTheBytesOrNothing() {
+    QCOMPARE(OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("missing.lwd"),
+                             QStringLiteral("Read")),
+             short(0));
+    QVERIFY(!QFileInfo::exists(mEnvironment->path(QStringLiteral("missing.lwd"))));
+
+    mEnvironment->writeFile(QStringLiteral("there.lwd"), QByteArray("a\0b\r\n", 5));
+    const short file = OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("there.lwd"),
+                                       QStringLiteral("Read"));
+    QVERIFY(file > 0);
+    QCOMPARE(ReadAll(file), QByteArray("a\0b\r\n", 5));
+    CloseFile(file);
+    QVERIFY(mBoxes->boxes().isEmpty());
+}
+
+void FileAccessTest::appendAsciiAddsAtTheEnd() {
+    for (const char* line : {"first", "second"}) {
+        const short file =
+            OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("error.log"),
+                            QStringLiteral("Append Acsii"));
+        QVERIFY(file > 0);
+        PrintLine(file, line);
+        CloseFile(file);
+    }
+    QCOMPARE(mEnvironment->readFile(QStringLiteral("error.log")),
+             QByteArray("first\r\nsecond\r\n"));
+}
+
+void FileAccessTest::appendAndOverWriteKeepWhatFollows_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("Append") << QStringLiteral("Append");
+    QTest::newRow("OverWrite") << QStringLiteral("OverWrite");
+}
+
+void FileAccessTest::appendAndOverWriteKeepWhatFollows() {
+    QFETCH(QString, mode);
+    mEnvironment->writeFile(QStringLiteral("data.bin"), "0123456789");
+    const short file =
+        OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("data.bin"), mode);
+    QVERIFY(file > 0);
+    WriteBytes(file, "ab");
+    CloseFile(file);
+    QCOMPARE(mEnvironment->readFile(QStringLiteral("data.bin")), QByteArray("ab23456789"));
+    QVERIFY(mBoxes->boxes().isEmpty());
+}
+
+void FileAccessTest::missingFolderForOutput() {
+    const QString folder = mEnvironment->path(QStringLiteral("no such folder"));
+    mBoxes->answer(MsgBox::OK);
+    QCOMPARE(OpenFileChecked(folder, QStringLiteral("front.lwd"), QStringLiteral("Output")),
+             short(0));
+    QCOMPARE(mBoxes->boxes().size(), 1);
+    const TestSupport::Box& box = mBoxes->boxes().first();
+    QCOMPARE(box.text,
+             QStringLiteral("Path doesn't exist.") + kCrLf + folder + QStringLiteral("/front.lwd"));
+    QCOMPARE(box.style, kOkExclamation);
+    QCOMPARE(box.caption, QStringLiteral("File Error"));
+    QVERIFY(!QFileInfo::exists(folder));
+}
+
+void FileAccessTest::unavailableDeviceCanBeRetriedAsOftenAsWished() {
+    FaultScript faults({68, 68, 68});
+    mBoxes->answer({MsgBox::Retry, MsgBox::Retry, MsgBox::Retry});
+    const short file = OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("a.lwd"),
+                                       QStringLiteral("Output"));
+    QVERIFY(file > 0);
+    PrintLine(file, "x");
+    CloseFile(file);
+    QCOMPARE(mEnvironment->readFile(QStringLiteral("a.lwd")), QByteArray("x\r\n"));
+    QCOMPARE(faults.paths().size(), 4);
+    QCOMPARE(mBoxes->boxes().size(), 3);
+    for (const TestSupport::Box& box : mBoxes->boxes()) {
+        QCOMPARE(box.text, QStringLiteral("The device appears to be unavailable.") + kCrLf +
+                               mEnvironment->path(QStringLiteral("a.lwd")));
+        QCOMPARE(box.style, kRetryCancelExclamation);
+    }
+
+    FaultScript stillGone({68});
+    mBoxes->clear();
+    mBoxes->answer(MsgBox::Cancel);
+    QCOMPARE(OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("b.lwd"),
+                             QStringLiteral("Output")),
+             short(0));
+    QVERIFY(!QFileInfo::exists(mEnvironment->path(QStringLiteral("b.lwd"))));
+}
+
+void FileAccessTest::notReadyDriveCanOnlyBeGivenUp() {
+    FaultScript faults({71, 71});
+    mBoxes->answer(MsgBox::OK);
+    QCOMPARE(OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("a.lwd"),
+                             QStringLiteral("Append Acsii")),
+             short(0));
+    QCOMPARE(faults.paths().size(), 1);
+    QCOMPARE(mBoxes->boxes().size(), 1);
+    QCOMPARE(mBoxes->boxes().first().text, QStringLiteral("The disk is not ready.") + kCrLf +
+                                               mEnvironment->path(QStringLiteral("a.lwd")));
+    QCOMPARE(mBoxes->boxes().first().style, kOkExclamation);
+}
+
+void FileAccessTest::folderWithOrWithoutTrailingSeparator_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("without") << QStringLiteral("/wheels") << QStringLiteral("/wheels/FRONT.LWD");
+    QTest::newRow("with") << QStringLiteral("/wheels/") << QStringLiteral("/wheels/FRONT.LWD");
+    QTest::newRow("with, blanks after")
+        << QStringLiteral("/wheels/  ") << QStringLiteral("/wheels/FRONT.LWD");
+    QTest::newRow("two separators keep one")
+        << QStringLiteral("/wheels//") << QStringLiteral("/wheels//FRONT.LWD");
+    QTest::newRow("empty: the root") << QString() << QStringLiteral("/FRONT.LWD");
+    QTest::newRow("the root itself") << QStringLiteral("/") << QStringLiteral("/FRONT.LWD");
+}
+
+void FileAccessTest::folderWithOrWithoutTrailingSeparator() {
+    QFETCH(QString, folder);
+    QFETCH(QString, expected);
+    // The opening is refused before it reaches the disk, so only the path built is seen.
+    FaultScript faults({3204});
+    mBoxes->answer(MsgBox::OK);
+    QCOMPARE(OpenFileChecked(folder, QStringLiteral("FRONT.LWD"), QStringLiteral("Output")),
+             short(0));
+    QCOMPARE(faults.paths(), QStringList{expected});
+    QCOMPARE(mBoxes->boxes().first().text,
+             QStringLiteral("Database already exists!") + kCrLf + expected);
+}
+
+void FileAccessTest::unknownModeOpensNothing() {
+    mBoxes->answer(MsgBox::OK);
+    QCOMPARE(OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("a.lwd"),
+                             QStringLiteral("output")),
+             short(0));
+    QCOMPARE(mBoxes->boxes().first().text.section(kCrLf, 0, 0),
+             QStringLiteral("Can't open your file for that type of access."));
+    QVERIFY(!QFileInfo::exists(mEnvironment->path(QStringLiteral("a.lwd"))));
+}
+
+void FileAccessTest::fileNumbersAreTheLowestFree() {
+    const QString folder = mEnvironment->programFolder();
+    const short first = OpenFileChecked(folder, QStringLiteral("1"), QStringLiteral("Output"));
+    const short second = OpenFileChecked(folder, QStringLiteral("2"), QStringLiteral("Output"));
+    const short third = OpenFileChecked(folder, QStringLiteral("3"), QStringLiteral("Output"));
+    QCOMPARE(QList<short>({first, second, third}), QList<short>({1, 2, 3}));
+    CloseFile(second);
+    const short again = OpenFileChecked(folder, QStringLiteral("4"), QStringLiteral("Output"));
+    QCOMPARE(again, short(2));
+    CloseFileQuietly(first);
+    CloseFile(again);
+    CloseFile(third);
+    QCOMPARE(OpenFileChecked(folder, QStringLiteral("5"), QStringLiteral("Output")), short(1));
+    CloseFile(1);
+}
+
+void FileAccessTest::wrongUseOfAFileNumberIsARunTimeError() {
+    QCOMPARE(errorNumberOf([] { CloseFile(7); }), 52L);
+    QCOMPARE(errorNumberOf([] { PrintLine(7, "x"); }), 52L);
+    mEnvironment->writeFile(QStringLiteral("r.lwd"), "r");
+    const short reading = OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("r.lwd"),
+                                          QStringLiteral("Read"));
+    QCOMPARE(errorNumberOf([&] { WriteBytes(reading, "x"); }), 54L);
+    CloseFile(reading);
+    const short writing = OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("w.lwd"),
+                                          QStringLiteral("Output"));
+    QCOMPARE(errorNumberOf([&] { ReadAll(writing); }), 54L);
+    CloseFileQuietly(writing);
+    CloseFileQuietly(writing);
+    QCOMPARE(mEnvironment->readFile(QStringLiteral("r.lwd")), QByteArray("r"));
+}
+
+void FileAccessTest::failedOutputCommitKeepsTheOldFile() {
+    mEnvironment->writeFile(QStringLiteral("front.lwd"), "old\r\n");
+    const short file = OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("front.lwd"),
+                                       QStringLiteral("Output"));
+    QVERIFY(file > 0);
+    long number = 0;
+    {
+        FileSizeLimit limit(4096);
+        number = errorNumberOf([&] {
+            PrintLine(file, QByteArray(64 * 1024, 'x'));
+            CloseFile(file);
+        });
+    }
+    CloseFileQuietly(file);
+    QCOMPARE(number, 57L);
+    QCOMPARE(mEnvironment->readFile(QStringLiteral("front.lwd")), QByteArray("old\r\n"));
+    QCOMPARE(QDir(mEnvironment->programFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("front.lwd")});
+    QCOMPARE(errorNumberOf([&] { CloseFile(file); }), 52L);
+}
+
+void FileAccessTest::cancelledOutputKeepsTheOldFile() {
+    mEnvironment->writeFile(QStringLiteral("front.lwd"), "old\r\n");
+    const short file = OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("front.lwd"),
+                                       QStringLiteral("Output"));
+    PrintLine(file, "half a wheel");
+    CloseFileQuietly(file);
+    QCOMPARE(mEnvironment->readFile(QStringLiteral("front.lwd")), QByteArray("old\r\n"));
+    QCOMPARE(QDir(mEnvironment->programFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("front.lwd")});
+}
+
+void FileAccessTest::fullDeviceFailsWithDiskFull_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("Append Acsii") << QStringLiteral("Append Acsii");
+    QTest::newRow("Output") << QStringLiteral("Output");
+    QTest::newRow("Write") << QStringLiteral("Write");
+}
+
+void FileAccessTest::fullDeviceFailsWithDiskFull() {
+    QFETCH(QString, mode);
+    if (!QFileInfo::exists(QStringLiteral("/dev/full"))) {
+        QSKIP("this system has no /dev/full");
+    }
+    const short file = OpenFileChecked(QStringLiteral("/dev"), QStringLiteral("full"), mode);
+    QVERIFY(file > 0);
+    const long number = errorNumberOf([&] {
+        PrintLine(file, "a line that does not fit");
+        CloseFile(file);
+    });
+    CloseFileQuietly(file);
+    QCOMPARE(number, 57L);
+    // A device is written, never replaced or deleted.
+    const QFileInfo device(QStringLiteral("/dev/full"));
+    QVERIFY(device.exists() && !device.isFile());
+}
+
+void FileAccessTest::strangePathsAreRefusedWithAMessage_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("firstLine");
+    const QString illegal = QStringLiteral("Filename is illegal.");
+    QTest::newRow("empty name") << QStringLiteral("@") << QString() << illegal;
+    QTest::newRow("empty folder and name") << QString() << QString() << illegal;
+    QTest::newRow("NUL in the name")
+        << QStringLiteral("@") << (QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b"))
+        << illegal;
+    QTest::newRow("name too long") << QStringLiteral("@") << QString(300, u'n') << illegal;
+    QTest::newRow("path too long") << QStringLiteral("@") + QStringLiteral("/d").repeated(50000)
+                                   << QStringLiteral("x") << illegal;
+    QTest::newRow("folder is a file") << QStringLiteral("@/plain") << QStringLiteral("x")
+                                      << QStringLiteral("Path doesn't exist.");
+    QTest::newRow("name is a folder")
+        << QStringLiteral("@") << QStringLiteral("sub") << QStringLiteral("Error = 75");
+}
+
+void FileAccessTest::strangePathsAreRefusedWithAMessage() {
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    QFETCH(QString, firstLine);
+    mEnvironment->writeFile(QStringLiteral("plain"), "p");
+    QDir(mEnvironment->programFolder()).mkdir(QStringLiteral("sub"));
+    folder.replace(QStringLiteral("@"), mEnvironment->programFolder());
+    for (const QString& mode : {QStringLiteral("Output"), QStringLiteral("Write")}) {
+        mBoxes->clear();
+        mBoxes->answer(MsgBox::OK);
+        QCOMPARE(OpenFileChecked(folder, file, mode), short(0));
+        QCOMPARE(mBoxes->boxes().size(), 1);
+        QCOMPARE(mBoxes->boxes().first().text.section(kCrLf, 0, 0), firstLine);
+    }
+    QCOMPARE(mEnvironment->readFile(QStringLiteral("plain")), QByteArray("p"));
+}
+
+void FileAccessTest::messageTexts_data() {
+    QTest::addColumn<short>("number");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("style");
+    const int ok = kOkExclamation;
+    const QString path = QStringLiteral("/Wheels/Front.lwd");
+    QTest::newRow("52") << short(52) << QStringLiteral("Filename is illegal.") << ok;
+    QTest::newRow("64") << short(64) << QStringLiteral("Filename is illegal.") << ok;
+    QTest::newRow("54") << short(54)
+                        << QStringLiteral("Can't open your file for that type of access.") << ok;
+    QTest::newRow("55 names the path twice")
+        << short(55) << QStringLiteral("That file is already open : ") + path << ok;
+    QTest::newRow("57") << short(57) << QStringLiteral("The disk is full.") << ok;
+    QTest::newRow("62") << short(62)
+                        << QStringLiteral(
+                               "This file has a nonstandard end-of-file marker,or an "
+                               "attempt was made to read beyond the end-of-file marker.")
+                        << ok;
+    QTest::newRow("68") << short(68) << QStringLiteral("The device appears to be unavailable.")
+                        << kRetryCancelExclamation;
+    QTest::newRow("71") << short(71) << QStringLiteral("The disk is not ready.") << ok;
+    QTest::newRow("76") << short(76) << QStringLiteral("Path doesn't exist.") << ok;
+    QTest::newRow("3204") << short(3204) << QStringLiteral("Database already exists!") << ok;
+    QTest::newRow("70 outside the table") << short(70) << QStringLiteral("Error = 70") << ok;
+    QTest::newRow("negative") << short(-1) << QStringLiteral("Error = -1") << ok;
+}
+
+void FileAccessTest::messageTexts() {
+    QFETCH(short, number);
+    QFETCH(QString, text);
+    QFETCH(int, style);
+    const QString path = QStringLiteral("/Wheels/Front.lwd");
+    mBoxes->answer(style == kRetryCancelExclamation ? MsgBox::Cancel : MsgBox::OK);
+    QCOMPARE(FileErrorMessage(number, path), short(2));
+    QCOMPARE(mBoxes->boxes().size(), 1);
+    QCOMPARE(mBoxes->boxes().first().text, text + kCrLf + path);
+    QCOMPARE(mBoxes->boxes().first().style, style);
+    QCOMPARE(mBoxes->boxes().first().caption, QStringLiteral("File Error"));
+}
+
+void FileAccessTest::messageAnswers_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<short>("result");
+    QTest::newRow("Retry") << int(MsgBox::Retry) << short(0);
+    QTest::newRow("Ignore") << int(MsgBox::Ignore) << short(1);
+    QTest::newRow("OK") << int(MsgBox::OK) << short(2);
+    QTest::newRow("Cancel") << int(MsgBox::Cancel) << short(2);
+    QTest::newRow("Abort") << int(MsgBox::Abort) << short(2);
+    QTest::newRow("Yes") << int(MsgBox::Yes) << short(3);
+    QTest::newRow("No") << int(MsgBox::No) << short(3);
+}
+
+void FileAccessTest::messageAnswers() {
+    QFETCH(int, answer);
+    QFETCH(short, result);
+    mBoxes->answer(answer);
+    QCOMPARE(FileErrorMessage(68, QStringLiteral("/a")), result);
+}
+
+void FileAccessTest::cancelledDialogShowsNoMessage() {
+    QCOMPARE(FileErrorMessage(32755, QStringLiteral("/a")), short(3));
+    QVERIFY(mBoxes->boxes().isEmpty());
+}
+
+void FileAccessTest::systemErrorsMapOntoClassicNumbers_data() {
+    QTest::addColumn<int>("systemError");
+    QTest::addColumn<short>("number");
+    QTest::newRow("ENOENT") << ENOENT << short(76);
+    QTest::newRow("ENOTDIR") << ENOTDIR << short(76);
+    QTest::newRow("ENOSPC") << ENOSPC << short(57);
+    QTest::newRow("EDQUOT") << EDQUOT << short(57);
+    QTest::newRow("EFBIG") << EFBIG << short(57);
+    QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << short(52);
+    QTest::newRow("EINVAL") << EINVAL << short(52);
+    QTest::newRow("EILSEQ") << EILSEQ << short(64);
+    QTest::newRow("ENXIO") << ENXIO << short(68);
+    QTest::newRow("ENODEV") << ENODEV << short(68);
+    QTest::newRow("EIO") << EIO << short(71);
+    QTest::newRow("ENOMEDIUM") << ENOMEDIUM << short(71);
+    QTest::newRow("EACCES") << EACCES << short(70);
+    QTest::newRow("EPERM") << EPERM << short(70);
+    QTest::newRow("EROFS") << EROFS << short(70);
+    QTest::newRow("EMFILE") << EMFILE << short(67);
+    QTest::newRow("EISDIR") << EISDIR << short(75);
+    QTest::newRow("EBUSY") << EBUSY << short(75);
+}
+
+void FileAccessTest::systemErrorsMapOntoClassicNumbers() {
+    QFETCH(int, systemError);
+    QFETCH(short, number);
+    QCOMPARE(FileErrorNumber(systemError), number);
+}
+
+void FileAccessTest::pathHelpers_data() {
+    QTest::addColumn<QString>("helper");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("expected");
+    const QString none;
+    QTest::newRow("name of a full path") << "FileNameOnly"
+                                         << "/wheels/front.lwd" << none << "front.lwd";
+    QTest::newRow("name alone") << "FileNameOnly"
+                                << "front.lwd" << none << "front.lwd";
+    QTest::newRow("name of a folder") << "FileNameOnly"
+                                      << "/wheels/" << none << "";
+    QTest::newRow("name of nothing") << "FileNameOnly"
+                                     << "" << none << "";
+    QTest::newRow("backslash is a letter here") << "FileNameOnly"
+                                                << "/w/a\\b.lwd" << none << "a\\b.lwd";
+    QTest::newRow("colon does not separate") << "FileNameOnly"
+                                             << "c:front.lwd" << none << "c:front.lwd";
+    QTest::newRow("folder of a full path") << "PathOnly"
+                                           << "/wheels/front.lwd" << none << "/wheels";
+    QTest::newRow("folder of the root") << "PathOnly"
+                                        << "/front.lwd" << none << "";
+    QTest::newRow("folder of a name") << "PathOnly"
+                                      << "front.lwd" << none << "";
+    QTest::newRow("folder of a folder") << "PathOnly"
+                                        << "/a/b/" << none << "/a/b";
+    QTest::newRow("strip one") << "StripBackslash"
+                               << "/wheels/" << none << "/wheels";
+    QTest::newRow("strip none") << "StripBackslash"
+                                << "/wheels" << none << "/wheels";
+    QTest::newRow("strip only one of two") << "StripBackslash"
+                                           << "/wheels//" << none << "/wheels/";
+    QTest::newRow("strip trims blanks") << "StripBackslash"
+                                        << "  /wheels/  " << none << "/wheels";
+    QTest::newRow("no strip keeps blanks") << "StripBackslash"
+                                           << " /wheels " << none << " /wheels ";
+    QTest::newRow("strip the root") << "StripBackslash"
+                                    << "/" << none << "";
+    QTest::newRow("strip nothing") << "StripBackslash"
+                                   << "" << none << "";
+    QTest::newRow("strip blanks only") << "StripBackslash"
+                                       << "   " << none << "   ";
+    QTest::newRow("after first") << "TextAfter"
+                                 << "abcabc"
+                                 << "b"
+                                 << "cabc";
+    QTest::newRow("after longer find") << "TextAfter"
+                                       << "a::b::c"
+                                       << "::"
+                                       << "b::c";
+    QTest::newRow("after at end") << "TextAfter"
+                                  << "abc"
+                                  << "c"
+                                  << "";
+    QTest::newRow("after missing") << "TextAfter"
+                                   << "abc"
+                                   << "x"
+                                   << "";
+    QTest::newRow("after is case sensitive") << "TextAfter"
+                                             << "ABC"
+                                             << "b"
+                                             << "";
+    QTest::newRow("after in nothing") << "TextAfter"
+                                      << ""
+                                      << "a"
+                                      << "";
+}
+
+void FileAccessTest::pathHelpers() {
+    QFETCH(QString, helper);
+    QFETCH(QString, input);
+    QFETCH(QString, argument);
+    QFETCH(QString, expected);
+    QString result;
+    if (helper == QLatin1String("FileNameOnly")) {
+        result = FileNameOnly(input);
+    } else if (helper == QLatin1String("PathOnly")) {
+        result = PathOnly(input);
+    } else if (helper == QLatin1String("StripBackslash")) {
+        result = StripBackslash(input);
+    } else {
+        result = TextAfter(input, argument);
+    }
+    QCOMPARE(result, expected);
+}
+
+QTEST_GUILESS_MAIN(FileAccessTest)
+#include "FileAccessTest.moc"

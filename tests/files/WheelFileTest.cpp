@@ -1,0 +1,284 @@
+#include "files/WheelFile.h"
+#include "platform/AwkReader.h"
+#include "platform/RuntimeError.h"
+#include "tests/support/TestSupport.h"
+
+#include <QTest>
+
+#include <optional>
+
+using WheelFile::RecordAssembler;
+
+namespace {
+
+WheelFile::WheelFields exampleWheel() {
+    WheelFile::WheelFields wheel;
+    wheel.description = QStringLiteral("Front wheel");
+    wheel.inputs = {"38.00",  "38.00",  "17.50",  "17.50", "100.00",
+                    "595.00", "597.00", "100.00", "100.00"};
+    wheel.listPositions = {2, 2, 2, 2};
+    wheel.hub = true;
+    wheel.rim = false;
+    return wheel;
+}
+
+// The record of a file as the reader's Scan events gather it; nothing when it is refused.
+std::optional<QStringList> readRecord(const TestSupport::Environment& environment,
+                                      const QByteArray& bytes) {
+    environment.writeFile("record.lwd", bytes);
+    AwkReader reader;
+    reader.FileName = environment.path("record.lwd");
+    RecordAssembler record;
+    reader.onScan = [&] {
+        if (reader.CurrLine() == 0) {
+            record.start(reader.NF() > 0 ? reader.Field(1) : QString(), reader.NF(),
+                         reader.Field(0), reader.LineEnd());
+        } else {
+            record.add(reader.Field(0), reader.LineEnd());
+        }
+        if (record.state() != RecordAssembler::State::Unfinished) {
+            reader.setAction(2);
+        }
+    };
+    reader.setAction(0);
+    if (record.state() != RecordAssembler::State::Complete) {
+        return std::nullopt;
+    }
+    QStringList fields;
+    for (int n = 1; n <= WheelFile::FieldCount; ++n) {
+        fields << record.field(n);
+    }
+    return fields;
+}
+
+const QByteArray kTail =
+    ", 38.00, 38.00, 17.50, 17.50, 100.00, 595.00, 597.00, 100.00, 100.00, "
+    "2, 2, 2, 2, -1, 0";
+
+}  // namespace
+
+class WheelFileTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void exampleLine();
+    void emptyWheelLine();
+    void blanksTrimmedOnly();
+    void descriptionRoundTrip_data();
+    void descriptionRoundTrip();
+    void refused_data();
+    void refused();
+    void acceptedAsBefore_data();
+    void acceptedAsBefore();
+    void onlyTheRecordIsRead();
+    void descriptionFromField_data();
+    void descriptionFromField();
+    void listPosition_data();
+    void listPosition();
+    void listPositionOverflow();
+
+private:
+    TestSupport::Environment mEnvironment;
+};
+
+void WheelFileTest::exampleLine() {
+    QCOMPARE(WheelFile::Line(exampleWheel()),
+             QByteArray("\"Lacewright 96.05.31\", \"Front wheel\"") + kTail);
+}
+
+void WheelFileTest::emptyWheelLine() {
+    WheelFile::WheelFields wheel;
+    QCOMPARE(WheelFile::Line(wheel),
+             QByteArray("\"Lacewright 96.05.31\", \"\", , , , , , , , , , 2, 2, 2, 2, -1, 0"));
+}
+
+void WheelFileTest::blanksTrimmedOnly() {
+    WheelFile::WheelFields wheel;
+    wheel.description = QStringLiteral("  \tA  b\t ");
+    wheel.inputs[0] = QStringLiteral(" 38.5 ");
+    wheel.listPositions = {-1, 0, 7, 3};
+    wheel.hub = false;
+    wheel.rim = true;
+    QCOMPARE(WheelFile::Line(wheel),
+             QByteArray("\"Lacewright 96.05.31\", \"\tA  b\t\", 38.5, , , , , , , , , -1, 0, 7, 3, "
+                        "0, -1"));
+}
+
+void WheelFileTest::descriptionRoundTrip_data() {
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("plain") << "Front wheel"
+                           << "Front wheel";
+    QTest::newRow("blanks at the ends") << "  Front wheel  "
+                                        << "Front wheel";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("comma") << "Front wheel, 32h"
+                           << "Front wheel, 32h";
+    QTest::newRow("many commas") << QString(", ").repeated(40) + "x"
+                                 << QString(", ").repeated(40) + "x";
+    QTest::newRow("comma at the end") << "a,"
+                                      << "a,";
+    QTest::newRow("quotes") << "The \"good\" one"
+                            << "The \"good\" one";
+    QTest::newRow("quoted whole") << "\"x\""
+                                  << "\"x\"";
+    QTest::newRow("lone quote") << "\""
+                                << "\"";
+    QTest::newRow("quote comma") << "a\", b"
+                                 << "a\", b";
+    QTest::newRow("line breaks") << "first\nsecond\nthird"
+                                 << "first\nsecond\nthird";
+    QTest::newRow("CR LF and CR") << "a\r\nb\rc"
+                                  << "a\r\nb\rc";
+    QTest::newRow("break then commas") << "a\n, b, c\n\n\"d\", e"
+                                       << "a\n, b, c\n\n\"d\", e";
+    QTest::newRow("trailing line break") << "a\n"
+                                         << "a\n";
+    QTest::newRow("leading line break") << "\na"
+                                        << "\na";
+    QTest::newRow("accents") << "Roue avant, légère — 32 rayons €"
+                             << "Roue avant, légère — 32 rayons €";
+    QTest::newRow("beyond the BMP") << "Wheel 🚲"
+                                    << "Wheel 🚲";
+    QTest::newRow("16192 characters") << QString(16192, QChar(0xE9)) << QString(16192, QChar(0xE9));
+}
+
+void WheelFileTest::descriptionRoundTrip() {
+    QFETCH(QString, description);
+    QFETCH(QString, readBack);
+    WheelFile::WheelFields wheel = exampleWheel();
+    wheel.description = description;
+    const auto fields = readRecord(mEnvironment, WheelFile::Line(wheel) + "\r\n");
+    QVERIFY(fields.has_value());
+    QCOMPARE(WheelFile::DescriptionFromField(fields->at(1)), readBack);
+    QCOMPARE(fields->mid(2).join(',').toUtf8(), kTail.mid(1));
+}
+
+void WheelFileTest::refused_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("empty line") << QByteArray("\r\n");
+    QTest::newRow("letter case") << QByteArray("\"lacewright 96.05.31\", \"x\"") + kTail;
+    QTest::newRow("other version") << QByteArray("\"Lacewright 96.06.01\", \"x\"") + kTail;
+    QTest::newRow("16 fields") << QByteArray("\"Lacewright 96.05.31\", \"x\"") + kTail.mid(8);
+    QTest::newRow("18 fields, extra field")
+        << QByteArray("\"Lacewright 96.05.31\", \"x\", 1") + kTail;
+    QTest::newRow("18 fields, comma at the end")
+        << QByteArray("\"Lacewright 96.05.31\", \"x\"") + kTail + ",";
+    QTest::newRow("18 fields, unquoted comma")
+        << QByteArray("\"Lacewright 96.05.31\", Front, 32h") + kTail;
+    QTest::newRow("unfinished at the end") << QByteArray("\"Lacewright 96.05.31\", \"x\r\ny\r\n");
+    QTest::newRow("16 fields then more lines")
+        << QByteArray("\"Lacewright 96.05.31\", \"x\"") + kTail.mid(8) + "\r\nz\r\n";
+    QTest::newRow("quote in the last fields")
+        << QByteArray("\"Lacewright 96.05.31\", \"x\n\"") + kTail.left(kTail.size() - 1) + "\"";
+    QTest::newRow("header alone") << QByteArray("\"Lacewright 96.05.31\"\r\n");
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe,\x01\x02\"\x7f", 8);
+    QTest::newRow("record beyond 64k")
+        << QByteArray("\"Lacewright 96.05.31\", \"") + QByteArray(70000, '\n') + "\"" + kTail;
+}
+
+void WheelFileTest::refused() {
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!readRecord(mEnvironment, bytes).has_value());
+}
+
+void WheelFileTest::acceptedAsBefore_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("lastField");
+    QTest::newRow("example") << QByteArray("\"Lacewright 96.05.31\", \"Front wheel\"") + kTail
+                             << "Front wheel"
+                             << " 0";
+    QTest::newRow("unquoted description")
+        << QByteArray("\"Lacewright 96.05.31\", Front") + kTail << "Front"
+        << " 0";
+    QTest::newRow("unquoted header") << QByteArray("Lacewright 96.05.31, \"x\"") + kTail << "x"
+                                     << " 0";
+    QTest::newRow("text in the mode fields") << QByteArray("\"Lacewright 96.05.31\", \"x\"") +
+                                                    kTail.left(kTail.size() - 6) + "yes, \"no\""
+                                             << "x"
+                                             << " \"no\"";
+    QTest::newRow("CR only line end")
+        << QByteArray("\"Lacewright 96.05.31\", \"x\"") + kTail + "\rjunk\r"
+        << "x"
+        << " 0";
+    QTest::newRow("no final line break")
+        << QByteArray("\"Lacewright 96.05.31\", \"x\"") + kTail << "x"
+        << " 0";
+}
+
+void WheelFileTest::acceptedAsBefore() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, description);
+    QFETCH(QString, lastField);
+    const auto fields = readRecord(mEnvironment, bytes);
+    QVERIFY(fields.has_value());
+    QCOMPARE(WheelFile::DescriptionFromField(fields->at(1)), description);
+    QCOMPARE(fields->at(16), lastField);
+}
+
+void WheelFileTest::onlyTheRecordIsRead() {
+    const QByteArray first = QByteArray("\"Lacewright 96.05.31\", \"one\"") + kTail;
+    const QByteArray second = QByteArray("\"Lacewright 96.05.31\", \"two\"") + kTail;
+    const auto fields = readRecord(mEnvironment, first + "\r\n" + second + "\r\n");
+    QVERIFY(fields.has_value());
+    QCOMPARE(fields->at(1), QStringLiteral(" \"one\""));
+}
+
+void WheelFileTest::descriptionFromField_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("quoted") << " \"Front\" "
+                            << "Front";
+    QTest::newRow("unquoted") << " Front "
+                              << "Front";
+    QTest::newRow("empty quotes") << " \"\""
+                                  << "";
+    QTest::newRow("one quote") << " \""
+                               << "\"";
+    QTest::newRow("open quote only") << "\"Front"
+                                     << "\"Front";
+    QTest::newRow("tab outside the quotes") << "\t\"x\""
+                                            << "\t\"x\"";
+}
+
+void WheelFileTest::descriptionFromField() {
+    QFETCH(QString, field);
+    QFETCH(QString, description);
+    QCOMPARE(WheelFile::DescriptionFromField(field), description);
+}
+
+void WheelFileTest::listPosition_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("position");
+    QTest::newRow("whole") << 2.0 << 2;
+    QTest::newRow("half to even down") << 2.5 << 2;
+    QTest::newRow("half to even up") << 3.5 << 4;
+    QTest::newRow("negative half") << -0.5 << 0;
+    QTest::newRow("minus one and a half") << -1.5 << -2;
+    QTest::newRow("below half") << 1.49 << 1;
+    QTest::newRow("minus zero") << -0.0 << 0;
+    QTest::newRow("minus one") << -1.0 << -1;
+}
+
+void WheelFileTest::listPosition() {
+    QFETCH(double, value);
+    QFETCH(int, position);
+    QCOMPARE(WheelFile::ListPositionFrom(value), position);
+}
+
+void WheelFileTest::listPositionOverflow() {
+    for (const double value : {3e9, -3e9, 1e300}) {
+        try {
+            WheelFile::ListPositionFrom(value);
+            QFAIL("no overflow raised");
+        } catch (const RuntimeError& error) {
+            QCOMPARE(error.number(), RuntimeErrors::Overflow);
+        }
+    }
+}
+
+QTEST_MAIN(WheelFileTest)
+#include "WheelFileTest.moc"

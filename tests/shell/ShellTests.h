@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QObject>
+
+// The test classes of the shell; ShellTestMain.cpp runs them all.
+
+class FileExistsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void localPaths_data();
+    void localPaths();
+    void refusedTexts_data();
+    void refusedTexts();
+    void relativePathFromCurrentFolder();
+    void reachableNetworkFile();
+    void backOffAfterLostConnection_data();
+    void backOffAfterLostConnection();
+    void backOffIsPerFileSystem();
+    void failureOfReachableNetworkHasNoBackOff();
+    void mountPoints_data();
+    void mountPoints();
+};
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void wholeNumbers_data();
+    void wholeNumbers();
+    void conversionErrors_data();
+    void conversionErrors();
+    void centredEdge_data();
+    void centredEdge();
+    void storeRoundTripUnderSettings();
+    void defaultLastFileIsUntitledInProgramFolder();
+};
+
+class SplashTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void labelsAfterLoad_data();
+    void labelsAfterLoad();
+    void platformLineNamesThisBuild();
+    void versionInformationIsFilledIn();
+    void designedGeometryAndCentre();
+    void stackingBackToFront();
+    void clickCloses_data();
+    void clickCloses();
+    void disabledSplashIgnoresClicks();
+    void everyLoadStartsAfresh();
+};
+
+class HelpTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup();
+    void helpFileHasEveryTopic_data();
+    void helpFileHasEveryTopic();
+    void requestsOpenTopics_data();
+    void requestsOpenTopics();
+    void oneWindowForEveryRequest();
+    void quitClosesWindow();
+    void missingHelpFileSaysSo();
+};
+
+class OldComponentTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void versionNumbers_data();
+    void versionNumbers();
+    void runningVersionPasses();
+    void messageThenEnd();
+};
