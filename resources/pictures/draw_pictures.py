@@ -334,6 +334,10 @@ def rim_diameters():
     d.line(RIM_CX, RIM_CY - SEAT_RY - 8, RIM_CX, RIM_CY + SEAT_RY + 8, stroke="#555555",
            width=0.4, dash="8 2 2 2")
     rim_diameter_line(d)
+    # Between the caption rows the left side is free for a label of the sections.
+    seat_x = RIM_CX - SEAT_RX
+    d.text(196, 158, "nipple seat", size=7.5, anchor="end")
+    d.leader([(197, 155), (seat_x - 2, RIM_CY + 3)])
 
     first = seat_point_at_y(80)
     first_end = (2 * RIM_CX - first[0], 2 * RIM_CY - first[1])
