@@ -26,6 +26,9 @@ constexpr int SpokeHelp = 5;
 constexpr int HubHelp = 6;
 constexpr int RimHelp = 8;
 
+// Wide enough for "1.80 mm DB 14/15/14 gauge" beside the list's arrow (2460 in the old design).
+constexpr int SpokeDiameterListWidth = 2760;
+
 const QColor LeftSideColour(0, 128, 0);
 const QColor RightSideColour(192, 0, 0);
 const QColor InputBackground(0, 255, 255);
@@ -68,7 +71,7 @@ TextBox* numericInput(QWidget* parent, int left, int top, int width, int height,
     auto* edit = static_cast<QLineEdit*>(box->widget());
     if (onDiagram) {
         edit->setFrame(false);
-        edit->setTextMargins(1, 0, 1, 0);
+        edit->setTextMargins(0, 0, 0, 0);
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Base, InputBackground);
         edit->setPalette(palette);
@@ -83,7 +86,7 @@ TextBox* result(QWidget* parent, int left, int top, int width, int height, bool 
     auto* edit = static_cast<QLineEdit*>(box->widget());
     if (onDiagram) {
         edit->setFrame(false);
-        edit->setTextMargins(1, 0, 1, 0);
+        edit->setTextMargins(0, 0, 0, 0);
     }
     Twips::place(edit, left, top, width, height);
     return box;
@@ -128,8 +131,8 @@ void buildCalculations(QWidget* central, FormControls& form) {
     auto* frame = new QGroupBox(QStringLiteral("Calculations"), central);
     Twips::place(frame, 90, 1140, 3225, 3015);
     form.fraLACEWRIGHT[1] = frame;
-    sideHead(frame, true, 120, 240, 1110);
-    sideHead(frame, false, 1275, 240, 1110);
+    sideHead(frame, true, 120, 240, 1150);
+    sideHead(frame, false, 1275, 240, 1900);
     struct Row {
         const char* caption;
         int left;
@@ -173,7 +176,7 @@ void buildSpokePage(ElasticPanel* page, FormControls& form) {
     Twips::place(picture, 0, 0, 5325, 1995);
     form.vseLACEWRIGHT[3] = picture;
     sideHead(page, true, 2220, 2100, 1200);
-    sideHead(page, false, 3480, 2100, 1200);
+    sideHead(page, false, 3480, 2100, 1800);
     WheelDocument& doc = form.document;
     doc.cboBOX[2] = list(page,
                          {{"2.00 mm 14 gauge", 200},
@@ -185,7 +188,7 @@ void buildSpokePage(ElasticPanel* page, FormControls& form) {
                           {"1.60 mm DB 15/16/15 gauge", 161},
                           {"1.60 mm 16 gauge", 160},
                           {"1.40 mm DB 15/17/15 gauge", 142}},
-                         2220, 2460, 2460);
+                         2220, 2460, SpokeDiameterListWidth);
     doc.cboBOX[1] = list(page,
                          {{"24 spokes", 24},
                           {"28 spokes", 28},
@@ -306,6 +309,9 @@ void buildFocusOrder(FormControls& form) {
 }  // namespace
 
 FormControls BuildLayout(QWidget* central) {
+    // The layout was drawn for an 8-point dialog font of Arial's widths; the desktop's own font
+    // (often wider) would clip captions and numbers in the fixed boxes.
+    central->setFont(QFont(QStringLiteral("Arial"), 8));
     central->setFixedSize(Twips::toPixels(0, 0, ClientWidth, ClientHeight, central).size());
     FormControls form;
     buildDescription(central, form);

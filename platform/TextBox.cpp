@@ -148,6 +148,7 @@ void TextBox::setText(const QString& text) {
     }
     if (mLine != nullptr) {
         mLine->setText(text);
+        mLine->setCursorPosition(0);  // the program's text shows from its start
     } else {
         mPlain->setPlainText(text);
     }

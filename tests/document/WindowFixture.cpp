@@ -1,0 +1,91 @@
+#include "tests/document/WindowFixture.h"
+
+#include "platform/IndexTab.h"
+#include "platform/ListBox.h"
+#include "platform/TextBox.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QStringList>
+#include <QTest>
+
+WindowFixture::WindowFixture() : mForm(std::make_unique<frmLacewright>()) {
+    frmLacewright& f = *mForm;
+    f.mCalculator.SpokeHoleDiameter(2.4);
+    f.mCalculator.ModulasOfElasticity(21000);
+    f.setPDecimals(1);
+    for (int index = 1; index <= 10; ++index) {
+        f.setInputText(index, QString());
+    }
+    for (int list = 1; list <= 4; ++list) {
+        f.setListIndex(list, 2);
+    }
+    f.setPHub(true);
+    f.setPRim(false);
+    f.mbChanged = false;
+    f.show();
+    f.activateWindow();
+    if (!QTest::qWaitForWindowActive(&f)) {
+        QTest::qFail("the window did not become active", __FILE__, __LINE__);
+    }
+    f.subCalculate();
+}
+
+void WindowFixture::focus(QWidget* widget) {
+    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        const int page = mForm->vsiLacewright()->indexOf(w);
+        if (page >= 0) {
+            mForm->vsiLacewright()->setCurrentIndex(page);
+        }
+    }
+    widget->setFocus(Qt::TabFocusReason);
+}
+
+void WindowFixture::focusInput(int index) {
+    focus(mForm->txtBOX(index)->widget());
+}
+
+void WindowFixture::focusResult(int index) {
+    focus(mForm->txtVALUE(index)->widget());
+}
+
+void WindowFixture::typeInto(int index, const QString& keys) {
+    focusInput(index);
+    QTest::keyClicks(mForm->txtBOX(index)->widget(), keys);
+}
+
+void WindowFixture::pick(int list, int position) {
+    QComboBox* combo = mForm->cboBOX(list)->widget();
+    focus(combo);
+    while (combo->currentIndex() > position) {
+        QTest::keyClick(combo, Qt::Key_Up);
+    }
+    while (combo->currentIndex() < position) {
+        QTest::keyClick(combo, Qt::Key_Down);
+    }
+}
+
+void WindowFixture::typeWorkedExample() {
+    mForm->mnuOPTIONS(0)->trigger();  // two decimal places
+    typeInto(6, QStringLiteral("100"));
+    typeInto(4, QStringLiteral("19.5"));
+    typeInto(5, QStringLiteral("35"));
+    typeInto(2, QStringLiteral("44"));
+    typeInto(3, QStringLiteral("44"));
+    typeInto(7, QStringLiteral("600"));
+    typeInto(8, QStringLiteral("602"));
+    typeInto(9, QStringLiteral("100"));
+    typeInto(10, QStringLiteral("110"));
+    pick(1, 2);
+    pick(2, 2);
+    pick(3, 2);
+    pick(4, 2);
+}
+
+QString WindowFixture::results() const {
+    QStringList texts;
+    for (int index = 0; index <= 10; ++index) {
+        texts << mForm->resultText(index);
+    }
+    return texts.join(QLatin1Char(' '));
+}
