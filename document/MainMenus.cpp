@@ -74,7 +74,16 @@ bool MenuShortcutGuard::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride) {
         return false;
     }
-    const auto* key = static_cast<const QKeyEvent*>(event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // No menu shortcut is a plain character or Backspace: the box takes those at once, without
+    // the toolkit looking through its list of standard keys on every keystroke.
+    const bool plain =
+        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const QString text = key->text();
+    if (plain && (key->key() == Qt::Key_Backspace || (!text.isEmpty() && text.at(0).isPrint()))) {
+        key->accept();
+        return true;
+    }
     const QKeySequence pressed(
         QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
     const auto claims = [&pressed](const auto& actions) {

@@ -2,6 +2,7 @@
 
 #include "platform/RuntimeError.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -127,44 +128,60 @@ int decimalsOf(const QString& format) {
     return point < 0 ? 0 : static_cast<int>(format.size() - point - 1);
 }
 
-// The shortest decimal text that reads back as the value, fixed or with an exponent.
-std::string shortestText(double value, std::chars_format style) {
-    std::array<char, 1100> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, style);
-    return {buffer.data(), result.ptr};
-}
+// Room for the shortest fixed text of any double: 309 integer digits, or a fraction of up to
+// 327 places for the smallest values, a sign and a point.
+constexpr std::size_t FixedTextRoom = 1100;
 
-// Rounds the fixed digits to a number of decimals, halves away from zero.
-std::string roundFixed(const std::string& fixed, int decimals) {
-    const bool negative = !fixed.empty() && fixed.front() == '-';
-    const std::string unsignedText = negative ? fixed.substr(1) : fixed;
-    const std::size_t point = unsignedText.find('.');
-    std::string integer = point == std::string::npos ? unsignedText : unsignedText.substr(0, point);
-    std::string fraction =
-        point == std::string::npos ? std::string() : unsignedText.substr(point + 1);
-    const bool roundUp = fraction.size() > static_cast<std::size_t>(decimals) &&
-                         fraction[static_cast<std::size_t>(decimals)] >= '5';
-    fraction.resize(static_cast<std::size_t>(decimals), '0');
-    std::string digits = integer + fraction;
-    if (roundUp) {
-        std::size_t i = digits.size();
-        while (i > 0 && digits[i - 1] == '9') {
+// Rounds the shortest fixed text of a value to a number of decimals, halves away from zero.
+// Works on the characters in place: this runs eleven times for every keystroke.
+QString roundFixed(const char* first, const char* last, int decimals) {
+    const bool negative = first != last && *first == '-';
+    if (negative) {
+        ++first;
+    }
+    const char* point = std::find(first, last, '.');
+    const char* fraction = point == last ? last : point + 1;
+    const auto fractionLength = static_cast<std::size_t>(last - fraction);
+    const auto places = static_cast<std::size_t>(decimals);
+    // digits[0] is kept free for a carry out of the highest digit.
+    std::array<char, FixedTextRoom + 8> digits;
+    std::size_t end = 1;
+    for (const char* c = first; c != point; ++c) {
+        digits[end++] = *c;
+    }
+    const std::size_t integerEnd = end;
+    for (std::size_t i = 0; i < places; ++i) {
+        digits[end++] = i < fractionLength ? fraction[i] : '0';
+    }
+    std::size_t begin = 1;
+    if (fractionLength > places && fraction[places] >= '5') {
+        std::size_t i = end;
+        while (i > 1 && digits[i - 1] == '9') {
             digits[--i] = '0';
         }
-        if (i == 0) {
-            digits.insert(digits.begin(), '1');
+        if (i == 1) {
+            digits[0] = '1';
+            begin = 0;
         } else {
             ++digits[i - 1];
         }
     }
-    const std::size_t integerLength = digits.size() - static_cast<std::size_t>(decimals);
-    std::string text = digits.substr(0, integerLength);
-    if (decimals > 0) {
-        text += '.';
-        text += digits.substr(integerLength);
+    const bool allZero =
+        std::all_of(digits.begin() + begin, digits.begin() + end, [](char c) { return c == '0'; });
+    const bool minus = negative && !allZero;
+    const std::size_t length = (minus ? 1 : 0) + (end - begin) + (places > 0 ? 1 : 0);
+    QString text(static_cast<qsizetype>(length), Qt::Uninitialized);
+    QChar* out = text.data();
+    if (minus) {
+        *out++ = QLatin1Char('-');
     }
-    const bool allZero = digits.find_first_not_of('0') == std::string::npos;
-    return negative && !allZero ? '-' + text : text;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (i == integerEnd) {
+            *out++ = QLatin1Char('.');
+        }
+        *out++ = QLatin1Char(digits[i]);
+    }
+    return text;
 }
 
 }  // namespace
@@ -198,8 +215,10 @@ QString FormatNumber(double value, const QString& format) {
     if (format.isEmpty()) {
         return PlainNumber(value);
     }
-    const std::string fixed = shortestText(value, std::chars_format::fixed);
-    return QString::fromStdString(roundFixed(fixed, decimalsOf(format)));
+    std::array<char, FixedTextRoom> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed);
+    return roundFixed(buffer.data(), result.ptr, decimalsOf(format));
 }
 
 QString PlainNumber(double value) {

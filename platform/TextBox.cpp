@@ -291,7 +291,25 @@ bool TextBox::filterKeyPress(QKeyEvent* event) {
     }
     // A typed character needs room within the limit, also in a text the program made longer.
     const bool printable = code >= 32;
-    return printable && roomForInput() <= 0;
+    if (printable && roomForInput() <= 0) {
+        return true;
+    }
+    // A plain character or Backspace in a one-line box is typed here, as the line edit would
+    // type it: its own key handling first tries every key against some thirty standard key
+    // sequences, which costs more than the recalculation that a keystroke in a numeric input
+    // runs.
+    if (mLine != nullptr && !mLine->isReadOnly() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        if (printable) {
+            mLine->insert(QString(QChar(code)));
+            return true;
+        }
+        if (code == 8) {
+            mLine->backspace();
+            return true;
+        }
+    }
+    return false;
 }
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
