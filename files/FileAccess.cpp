@@ -174,12 +174,15 @@ bool isDevice(const QString& fullPath) {
 
 // "Output" writes into a new file beside the old one and puts it in place only when the caller
 // closes it, so that a failure half way leaves the old file whole. A device or pipe cannot be
-// replaced and is written directly.
+// replaced and is written directly; so is a file that may be written in a folder where no
+// new file may be made, which could not be saved at all otherwise.
 std::unique_ptr<QFileDevice> textFromStartDevice(const QString& fullPath) {
     if (isDevice(fullPath)) {
         return std::make_unique<QFile>(fullPath);
     }
-    return std::make_unique<QSaveFile>(fullPath);
+    auto file = std::make_unique<QSaveFile>(fullPath);
+    file->setDirectWriteFallback(true);
+    return file;
 }
 
 OpenFile openDevice(const QString& fullPath, const QString& sMode) {
