@@ -419,6 +419,13 @@ void CloseFile(short fileNumber) {
     openFiles().erase(found);
     errno = 0;
     if (auto* saveFile = qobject_cast<QSaveFile*>(device.get())) {
+        // commit() would put the new file in place even when the bytes still held in its
+        // buffer could not be written; they are written out first.
+        if (!saveFile->flush()) {
+            const int systemError = errno;
+            saveFile->cancelWriting();
+            raiseDeviceFailure(systemError, *saveFile);
+        }
         if (!saveFile->commit()) {
             raiseDeviceFailure(errno, *saveFile);
         }

@@ -96,6 +96,7 @@ private Q_SLOTS:
     void unknownModeOpensNothing();
     void fileNumbersAreTheLowestFree();
     void wrongUseOfAFileNumberIsARunTimeError();
+    void failedOutputCommitKeepsTheOldFile_data();
     void failedOutputCommitKeepsTheOldFile();
     void cancelledOutputKeepsTheOldFile();
     void outputWhereNoNewFileMayBeMade_data();
@@ -343,7 +344,14 @@ void FileAccessTest::wrongUseOfAFileNumberIsARunTimeError() {
     QCOMPARE(mEnvironment->readFile(QStringLiteral("r.lwd")), QByteArray("r"));
 }
 
+void FileAccessTest::failedOutputCommitKeepsTheOldFile_data() {
+    QTest::addColumn<qsizetype>("size");
+    QTest::newRow("beyond the write buffer") << qsizetype(64 * 1024);
+    QTest::newRow("within the write buffer") << qsizetype(10 * 1024);
+}
+
 void FileAccessTest::failedOutputCommitKeepsTheOldFile() {
+    QFETCH(qsizetype, size);
     mEnvironment->writeFile(QStringLiteral("front.lwd"), "old\r\n");
     const short file = OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("front.lwd"),
                                        QStringLiteral("Output"));
@@ -352,7 +360,7 @@ void FileAccessTest::failedOutputCommitKeepsTheOldFile() {
     {
         FileSizeLimit limit(4096);
         number = errorNumberOf([&] {
-            PrintLine(file, QByteArray(64 * 1024, 'x'));
+            PrintLine(file, QByteArray(size, 'x'));
             CloseFile(file);
         });
     }
