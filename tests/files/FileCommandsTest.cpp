@@ -118,7 +118,7 @@ public:
 
     // A rear wheel measured by circumference, its inputs in the current format.
     void enterRearWheel(const QString& description) {
-        const std::array<double, 9> values{44, 45.5, 19.25, 35.125, 130, 1884.956, 8.5, 100, 110};
+        const std::array<double, 9> values{44, 45.5, 19.25, 35.125, 130, 8.5, 1884.956, 100, 110};
         mForm->setInputText(1, description);
         for (int i = 2; i <= 10; ++i) {
             mForm->setInputText(i, FormatNumber(values.at(i - 2), mForm->msFormat));
