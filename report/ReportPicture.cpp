@@ -28,7 +28,9 @@ ReportPicture ReportPicture::image(const QImage& image) {
     return picture;
 }
 
-bool ReportPicture::isEmpty() const { return std::holds_alternative<std::monostate>(mSource); }
+bool ReportPicture::isEmpty() const {
+    return std::holds_alternative<std::monostate>(mSource);
+}
 
 void ReportPicture::paint(QPainter& painter, const QRectF& target) const {
     if (const int* number = std::get_if<int>(&mSource)) {
