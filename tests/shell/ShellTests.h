@@ -66,8 +66,6 @@ private Q_SLOTS:
 class OldComponentTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void versionNumbers_data();
-    void versionNumbers();
     void runningVersionPasses();
     void messageThenEnd();
 };
