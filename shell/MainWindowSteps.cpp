@@ -32,7 +32,6 @@ QSize designedSize(frmLacewright& form) {
 }
 
 constexpr int kFileNew = 0;
-constexpr int kSpokeCountList = 1;
 
 }  // namespace
 
@@ -56,7 +55,6 @@ void Form_Load(frmLacewright& form, const QString& commandLine, int componentVer
     ErrorTrap trap(QStringLiteral("Load"));
     long left = 0;
     long top = 0;
-    bool opened = false;
     const bool loaded = trap.step([&] {
         if (componentVersion < modMain::kMinimumComponentVersion) {
             modMain::ReportOldComponent(modMain::ComponentName());
@@ -93,12 +91,8 @@ void Form_Load(frmLacewright& form, const QString& commandLine, int componentVer
         }
     }) && trap.step([&] {
         if (modMain::FileExists(form.msFilename)) {
-            opened = OpenWheelFile(form, form.msFilename);
-            // A file that gave no wheel at all (an empty file) leaves the window without
-            // one: start a new wheel then, as a refused file does.
-            if (!opened && form.listIndex(kSpokeCountList) < 0) {
-                form.mnuFILE_Click(kFileNew);
-            }
+            // A file the reader refuses starts a new wheel by itself: the window holds none.
+            (void)OpenWheelFile(form, form.msFilename);
         } else {
             form.mnuFILE_Click(kFileNew);
         }
