@@ -1,9 +1,14 @@
 #include "platform/IndexTab.h"
 
 #include <QStringList>
+#include <QTabBar>
 #include <QVersionNumber>
 
-IndexTab::IndexTab(QWidget* parent) : QTabWidget(parent) {}
+IndexTab::IndexTab(QWidget* parent) : QTabWidget(parent) {
+    // A click on a tab gives the tab control the focus before the page changes. Otherwise the
+    // new page's last focused control would take it on the way, unasked.
+    tabBar()->setFocusPolicy(Qt::StrongFocus);
+}
 
 void IndexTab::setCaption(const QString& caption) {
     mCaption = caption;

@@ -273,7 +273,9 @@ void EditingTest::focusOrderRunsAcrossThePages() {
 }
 
 void EditingTest::movingToAnotherPageLeavesOtherBoxesAlone() {
-    // An input left earlier in the old format is rewritten only when the user leaves it again.
+    // An input left earlier in the old format is rewritten only when the user leaves it again,
+    // not when Tab or a click on a tab passes through its page.
+    mFixture->typeInto(9, QStringLiteral("100"));
     mFixture->typeInto(3, QStringLiteral("44"));
     mFixture->focusInput(7);
     QCOMPARE(form().inputText(3), QStringLiteral("44.0"));
@@ -282,7 +284,13 @@ void EditingTest::movingToAnotherPageLeavesOtherBoxesAlone() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), form().cmdHUB());
     QCOMPARE(form().vsiLacewright()->currentIndex(), 1);
+    QTabBar* tabs = form().vsiLacewright()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(0).center());
+    QCOMPARE(form().vsiLacewright()->currentIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(2).center());
     QCOMPARE(form().inputText(3), QStringLiteral("44.0"));
+    QCOMPARE(form().inputText(9), QStringLiteral("100.0"));
     QVERIFY(!form().mbChanged);
 }
 
