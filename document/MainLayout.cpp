@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -39,9 +40,28 @@ QFont sideHeadFont() {
     return font;
 }
 
+// A label with a single black line round it, whatever its text and background colours (a
+// frame of its own would take the text colour: white, and lost on the white diagrams).
+class BorderedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+enum class Border { None, Single };
+
 QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height,
-              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* caption = new QLabel(text, parent);
+              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
+              Border border = Border::None) {
+    auto* caption =
+        border == Border::Single ? new BorderedLabel(text, parent) : new QLabel(text, parent);
     caption->setTextFormat(Qt::PlainText);
     caption->setAlignment(alignment);
     Twips::place(caption, left, top, width, height);
@@ -108,9 +128,8 @@ ListBox* list(QWidget* parent, std::initializer_list<std::pair<const char*, long
 
 QLabel* millimetreNote(QWidget* page, int width) {
     QLabel* note = label(page, QStringLiteral("All measurements are in millimeters"), 30, 3540,
-                         width, 420, Qt::AlignCenter);
+                         width, 420, Qt::AlignCenter, Border::Single);
     note->setWordWrap(true);
-    note->setFrameStyle(QFrame::Box | QFrame::Plain);
     note->setAutoFillBackground(true);
     QPalette palette = note->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Highlight));
@@ -159,8 +178,8 @@ void buildCalculations(QWidget* central, FormControls& form) {
 }
 
 void buildStatus(QWidget* central, FormControls& form) {
-    QLabel* status = label(central, QStringLiteral("Error"), 105, 4260, 3210, 270, Qt::AlignCenter);
-    status->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QLabel* status = label(central, QStringLiteral("Error"), 105, 4260, 3210, 270, Qt::AlignCenter,
+                           Border::Single);
     status->setAutoFillBackground(true);
     QFont font = status->font();
     font.setBold(true);
