@@ -96,6 +96,15 @@ class Drawing:
         self.arrowhead(x1, y1, x2, y2)
         self.arrowhead(x2, y2, x1, y1)
 
+    def broken_dimension(self, x1, x2, y, gap_from, gap_to, width=0.9):
+        """A horizontal dimension line with an arrowhead at both ends, broken between gap_from
+        and gap_to, where its value is written."""
+        x1, y, x2, _ = crisp(x1, y, x2, y)
+        self.line(x1, y, gap_from, y, stroke=DIM, width=width)
+        self.line(gap_to, y, x2, y, stroke=DIM, width=width)
+        self.arrowhead(x1, y, x2, y)
+        self.arrowhead(x2, y, x1, y)
+
     def extension(self, x1, y1, x2, y2):
         x1, y1, x2, y2 = crisp(x1, y1, x2, y2)
         self.line(x1, y1, x2, y2, stroke=DIM, width=0.7)
@@ -130,7 +139,9 @@ class Drawing:
 #   over-locknut box x 189-228, y 234-247; both bottom corners belong to the window.
 # The printed report writes its values at x 0 and 304 (y 97), just right of each chain
 # extension line at y 180 and at x 194, y 230; so every extension line stands just left of
-# where a printed value begins.
+# where a printed value begins. Those places shift with the printable width of the paper (a
+# few pixels either way between 7.9 and 8.3 inches), so the over-locknut line, which would run
+# through its printed value on wider paper, is broken where that value is written.
 
 AXLE_Y = 120
 LOCKNUT_LEFT = 70
@@ -141,6 +152,7 @@ FLANGE_RY = 50
 FLANGE_RX = 9
 CHAIN_Y = 199         # locknut-to-flange and center-to-flange dimensions
 OVERALL_Y = 227       # over-locknut dimension
+OVERALL_GAP = (184, 256)  # where the printed over-locknut value breaks its dimension line
 
 HUB_FILL = "#dcdcdc"
 FLANGE_FILL = "#c4c4c4"
@@ -257,7 +269,7 @@ def hub(rear):
     two_line_label(d, (flange_right + LOCKNUT_RIGHT) / 2 + 2, label_y, "Locknut", "to flange")
 
     # Over-locknut width.
-    d.dimension(LOCKNUT_LEFT, OVERALL_Y, LOCKNUT_RIGHT, OVERALL_Y)
+    d.broken_dimension(LOCKNUT_LEFT, LOCKNUT_RIGHT, OVERALL_Y, *OVERALL_GAP)
     d.text(185, 244.5, "Over locknuts", size=9, anchor="end")
     return d
 

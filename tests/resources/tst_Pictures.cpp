@@ -276,7 +276,8 @@ void TestPictures::areasForTheWindowStayClear_data() {
             {"printed left center", QRect(QPoint(124, 180), QPoint(157, 195))},
             {"printed right center", QRect(QPoint(178, 180), QPoint(211, 195))},
             {"printed right locknut", QRect(QPoint(228, 180), QPoint(261, 195))},
-            {"printed over-locknuts", QRect(QPoint(194, 230), QPoint(227, 245))},
+            // Where the value lands on paper 7.9 to 8.3 inches wide, in its longest format.
+            {"printed over-locknuts", QRect(QPoint(186, 218), QPoint(250, 246))},
         };
         for (const auto& [name, area] : areas) {
             QTest::addRow("%d %s", hub, name) << hub << area;
