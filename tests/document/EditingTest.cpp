@@ -46,6 +46,7 @@ private Q_SLOTS:
     void saveFollowsTheChangedFlag();
     void paste_data();
     void paste();
+    void pasteOfAnOverflowingNumberIsReported_data();
     void pasteOfAnOverflowingNumberIsReported();
     void cutOnAResultBoxCopiesOnly();
     void menuShortcutsComeFirst();
@@ -510,18 +511,40 @@ void EditingTest::paste() {
     QVERIFY(form().mbChanged);
 }
 
+void EditingTest::pasteOfAnOverflowingNumberIsReported_data() {
+    QTest::addColumn<bool>("editMenu");
+    QTest::addColumn<QString>("procedure");
+    QTest::addColumn<QString>("after");
+    // The Edit menu reads the number from the clipboard and fails there; the box's own paste
+    // (its context menu) takes the text as it is, and the recalculation fails reading it.
+    QTest::newRow("Edit menu") << true << "mnuEDIT"
+                               << "130";
+    QTest::newRow("the box's own paste") << false << "subCalculate"
+                                         << "1e99999";
+}
+
 void EditingTest::pasteOfAnOverflowingNumberIsReported() {
-    form().setInputText(4, QStringLiteral("19.5"));
-    mFixture->focusInput(4);
+    QFETCH(bool, editMenu);
+    QFETCH(QString, procedure);
+    QFETCH(QString, after);
+    mFixture->typeWorkedExample();
+    form().setInputText(6, QStringLiteral("130"));
+    mFixture->focusInput(6);
+    const QString results = mFixture->results();
     QApplication::clipboard()->setText(QStringLiteral("1e99999"));
-    openMenu(1);
     mFixture->boxes().answer(MsgBox::Ignore);
-    form().mnuEDIT(4)->trigger();
+    if (editMenu) {
+        openMenu(1);
+        form().mnuEDIT(4)->trigger();
+    } else {
+        static_cast<QLineEdit*>(form().txtBOX(6)->widget())->paste();
+    }
     QCOMPARE(mFixture->boxes().boxes().size(), 1);
     const QString text = mFixture->boxes().boxes().first().text;
-    QVERIFY2(text.contains(QStringLiteral("Overflow")) && text.contains(QStringLiteral("mnuEDIT")),
+    QVERIFY2(text.contains(QStringLiteral("Overflow")) && text.contains(procedure),
              qPrintable(text));
-    QCOMPARE(form().inputText(4), QStringLiteral("19.5"));
+    QCOMPARE(form().inputText(6), after);
+    QCOMPARE(mFixture->results(), results);  // the failed pass left every result as it was
 }
 
 void EditingTest::cutOnAResultBoxCopiesOnly() {
