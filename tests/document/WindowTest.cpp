@@ -42,6 +42,7 @@ private Q_SLOTS:
     void startUpCountOutsideRange();
     void hubButtonToggles();
     void rimButtonSwitchesRuleLabelsAndHelp();
+    void missingPictureIsReported_data();
     void missingPictureIsReported();
 
     void freshWindow();
@@ -348,18 +349,40 @@ void WindowTest::rimButtonSwitchesRuleLabelsAndHelp() {
     QCOMPARE(f.inputText(7), QStringLiteral("10"));  // the inputs keep their texts
 }
 
+void WindowTest::missingPictureIsReported_data() {
+    QTest::addColumn<bool>("rim");
+    QTest::newRow("hub") << false;
+    QTest::newRow("rim") << true;
+}
+
 void WindowTest::missingPictureIsReported() {
+    QFETCH(bool, rim);
     frmLacewright& f = mFixture->form();
     WheelDocument document;
     document.cmdHUB = f.cmdHUB();
+    document.cmdRIM = f.cmdRIM();
+    document.txtBOX = {f.txtBOX(1), f.txtBOX(1), f.txtBOX(2), f.txtBOX(3), f.txtBOX(4), f.txtBOX(5),
+                       f.txtBOX(6), f.txtBOX(7), f.txtBOX(8), f.txtBOX(9), f.txtBOX(10)};
+    document.txtVALUE[6] = f.txtVALUE(6);
     const auto missing = [](int) { RuntimeErrors::raise(RuntimeErrors::InvalidPicture); };
     mFixture->boxes().answer(MsgBox::Ignore);
-    ModesAndDecimals::SetHubMode(document, false, missing);
+    if (rim) {
+        ModesAndDecimals::SetRimMode(document, true, missing);
+    } else {
+        ModesAndDecimals::SetHubMode(document, false, missing);
+    }
     QCOMPARE(mFixture->boxes().boxes().size(), 1);
     const QString text = mFixture->boxes().boxes().first().text;
-    QVERIFY2(text.contains(QStringLiteral("481")) && text.contains(QStringLiteral("Let_pHUB")),
-             qPrintable(text));
-    QCOMPARE(f.cmdHUB()->text(), QStringLiteral("&Rear"));  // the step before it stands
+    const QString procedure = rim ? QStringLiteral("Let_pRIM") : QStringLiteral("Let_pHUB");
+    QVERIFY2(text.contains(QStringLiteral("481")) && text.contains(procedure), qPrintable(text));
+    // The steps before it stand; those after it are not done.
+    if (rim) {
+        QCOMPARE(f.cmdRIM()->text(), QStringLiteral("C&ircumference"));
+        QCOMPARE(f.inputCaption(8), QStringLiteral("Circumference:"));
+        QCOMPARE(frmLacewright::helpContextOf(f.txtBOX(7)->widget()), 8);
+    } else {
+        QCOMPARE(f.cmdHUB()->text(), QStringLiteral("&Rear"));
+    }
 }
 
 void WindowTest::freshWindow() {
