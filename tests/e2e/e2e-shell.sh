@@ -141,4 +141,19 @@ grep -qxF "Last%20File=$work/wheels/front wheel.lwd" "$settings" ||
     fail "'Last File' is not the opened wheel: $(cat "$settings")"
 grep -q '^Decimal%20Places=1$' "$settings" || fail "'Decimal Places' not stored: $(cat "$settings")"
 
+# Installing puts the program, its help, the menu entry, the icon and the wheel-file type where
+# a desktop finds them; the program installed finds its help beside it.
+prefix=$work/prefix
+DESTDIR= cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+    fail "cmake --install failed: $(cat "$work/install.log")"
+for file in bin/lacewright share/lacewright/lacewrig.html share/applications/lacewright.desktop \
+    share/mime/packages/lacewright.xml share/icons/hicolor/48x48/apps/lacewright.png \
+    share/icons/hicolor/scalable/apps/lacewright.svg; do
+    [ -e "$prefix/$file" ] || fail "not installed: $file"
+done
+grep -qx 'Exec=lacewright %f' "$prefix/share/applications/lacewright.desktop" ||
+    fail "the menu entry does not pass the file to the program"
+grep -q 'MimeType=application/x-lacewright-wheel;' "$prefix/share/applications/lacewright.desktop" ||
+    fail "the menu entry does not claim the wheel-file type"
+
 echo "e2e-shell: passed"
