@@ -456,14 +456,15 @@ void ReportTest::modeSwitchChangesOnlyModeItems() {
     }
 }
 
-// Drawn for real on the paper: an empty description leaves its place white and the rest of
-// the page as it was; the same wheel on the same day gives the same page.
+// Drawn for real on one paper surface: an empty description leaves its place white, with
+// nothing left of the earlier drawing, and the rest of the page as it was; the same wheel on
+// the same day gives the same page.
 void ReportTest::emptyDescriptionDrawsNothingElseChanges() {
     QPrinter printer(QPrinter::HighResolution);
     UseLetterPdf(printer, mDir->filePath(QStringLiteral("unused.pdf")));
+    PictureSurface paper;
+    paper.setImageDotsPerInch(100);
     const auto paperImage = [&] {
-        PictureSurface paper;
-        paper.setImageDotsPerInch(100);
         ReportOutput::DrawOutput(paper, ReportContentOf(mFixture->form()), printer);
         return paper.Picture();
     };
