@@ -1,0 +1,56 @@
+#include "shell/Main.h"
+
+#include "errors/ErrorTrap.h"
+#include "platform/MousePointer.h"
+#include "resources/Pictures.h"
+#include "shell/HelpWindow.h"
+#include "shell/MainWindowSteps.h"
+#include "shell/frmSPLASH.h"
+
+#include <QCoreApplication>
+
+namespace modMain {
+
+std::unique_ptr<frmLacewright> Main(const QString& commandLine) {
+    ErrorTrap trap(QStringLiteral("Main"));
+    std::unique_ptr<frmSPLASH> splash;
+    std::unique_ptr<frmLacewright> form;
+    (void)(trap.step([&] { MousePointer::Set(MousePointer::ArrowHourglass); }) && trap.step([&] {
+        splash = std::make_unique<frmSPLASH>();
+    }) && trap.step([&] {
+        splash->setPicture(Pictures::Render(Pictures::SpokedWheel,
+                                            Pictures::LogicalSize(Pictures::SpokedWheel),
+                                            splash->devicePixelRatioF()));
+    }) && trap.step([&] {
+        splash->show();
+        splash->repaint();
+    }) && trap.step([&] {
+        AppHelp::SetHelpFile(AppHelp::DefaultHelpFile());
+        HelpWindow::Register();
+    }) && trap.step([&] {
+        if (!form) {
+            // The window is made hidden and disabled; only the end of start-up enables it.
+            form = std::make_unique<frmLacewright>();
+            form->setEnabled(false);
+            MainWindowSteps::InstallCommands(*form);
+            MainWindowSteps::Form_Load(*form, commandLine);
+        }
+        form->show();
+    }) && trap.step([&] {
+        splash->raise();
+        splash->repaint();
+    }) && trap.step([&] { splash->setEnabled(false); }) &&
+           trap.step([&] { form->subCalculate(); }) &&
+           trap.step([&] { MousePointer::Set(MousePointer::Default); }) && trap.step([&] {
+               QCoreApplication::processEvents();
+               splash.reset();
+           }) &&
+           trap.step([&] {
+               form->setEnabled(true);
+               form->raise();
+               form->activateWindow();
+           }));
+    return form;
+}
+
+}  // namespace modMain
