@@ -174,12 +174,15 @@ bool isDevice(const QString& fullPath) {
 
 // "Output" writes into a new file beside the old one and puts it in place only when the caller
 // closes it, so that a failure half way leaves the old file whole. A device or pipe cannot be
-// replaced and is written directly.
+// replaced and is written directly; so is a file that may be written in a folder where no
+// new file may be made, which could not be saved at all otherwise.
 std::unique_ptr<QFileDevice> textFromStartDevice(const QString& fullPath) {
     if (isDevice(fullPath)) {
         return std::make_unique<QFile>(fullPath);
     }
-    return std::make_unique<QSaveFile>(fullPath);
+    auto file = std::make_unique<QSaveFile>(fullPath);
+    file->setDirectWriteFallback(true);
+    return file;
 }
 
 OpenFile openDevice(const QString& fullPath, const QString& sMode) {
@@ -416,6 +419,13 @@ void CloseFile(short fileNumber) {
     openFiles().erase(found);
     errno = 0;
     if (auto* saveFile = qobject_cast<QSaveFile*>(device.get())) {
+        // commit() would put the new file in place even when the bytes still held in its
+        // buffer could not be written; they are written out first.
+        if (!saveFile->flush()) {
+            const int systemError = errno;
+            saveFile->cancelWriting();
+            raiseDeviceFailure(systemError, *saveFile);
+        }
         if (!saveFile->commit()) {
             raiseDeviceFailure(errno, *saveFile);
         }

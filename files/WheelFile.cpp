@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace WheelFile {
 
@@ -74,14 +75,20 @@ RecordAssembler::State RecordAssembler::start(const QString& firstField, int fie
     mText = line;
     mPendingEnd = lineEnd;
     mFields.clear();
+    mFirstLineFields.clear();
     if (firstField != HeaderText()) {
         return mState = State::Refused;
     }
+    const State evaluated = evaluate();
     if (fieldCount == FieldCount) {
+        if (evaluated == State::Unfinished) {
+            mFirstLineFields = line.split(kComma);
+            return mState = State::Unfinished;
+        }
         mFields = line.split(kComma);
         return mState = State::Complete;
     }
-    return mState = evaluate();
+    return mState = evaluated;
 }
 
 RecordAssembler::State RecordAssembler::add(const QString& line, const QString& lineEnd) {
@@ -91,7 +98,24 @@ RecordAssembler::State RecordAssembler::add(const QString& line, const QString& 
     mText += mPendingEnd;
     mText += line;
     mPendingEnd = lineEnd;
-    return mState = evaluate();
+    return mState = settle(evaluate());
+}
+
+RecordAssembler::State RecordAssembler::finish() {
+    if (mState != State::Unfinished) {
+        return mState;
+    }
+    return mState = settle(State::Refused);
+}
+
+// A record that cannot be completed falls back on the 17 fields of its first line, if it had
+// them.
+RecordAssembler::State RecordAssembler::settle(State evaluated) {
+    if (evaluated == State::Refused && !mFirstLineFields.isEmpty()) {
+        mFields = std::exchange(mFirstLineFields, {});
+        return State::Complete;
+    }
+    return evaluated;
 }
 
 // The record is complete when its last fifteen fields hold no quote and no line break and

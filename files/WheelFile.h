@@ -38,12 +38,16 @@ QString DescriptionFromField(const QString& field);
 // even one. A number beyond the range of a whole number is run-time error 6.
 int ListPositionFrom(double value);
 
-// Gathers the one record of a wheel file from the reader's lines. A first line of exactly 17
-// fields with the right header is the record, whatever it holds. A description that holds
+// Gathers the one record of a wheel file from the reader's lines. A description that holds
 // commas gives more fields: the description is then whatever stands between the header and
 // the last fifteen fields, and it must be enclosed in its quotes. A description that holds
 // line breaks leaves the record unfinished at the end of the first line; it goes on over the
 // following lines, rejoined with the line ends they had.
+//
+// A first line of exactly 17 fields with the right header is a record whatever it holds. When
+// it looks like the start of a longer record (its description opens a quote that the line
+// does not close), the following lines are tried first, and the 17 fields of the first line
+// stand when they do not complete it.
 class RecordAssembler {
 public:
     enum class State { Refused, Unfinished, Complete };
@@ -54,6 +58,8 @@ public:
                 const QString& lineEnd);
     // A following line, while the record is unfinished.
     State add(const QString& line, const QString& lineEnd);
+    // The file has no further line.
+    State finish();
 
     State state() const { return mState; }
     // Once complete: field n of the record, 1..17; field 2 is the description as written.
@@ -61,11 +67,13 @@ public:
 
 private:
     State evaluate();
+    State settle(State evaluated);
 
     State mState = State::Refused;
     QString mText;
     QString mPendingEnd;
     QStringList mFields;
+    QStringList mFirstLineFields;  // the 17 fields of a first line that may go on
 };
 
 }  // namespace WheelFile

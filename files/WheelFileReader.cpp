@@ -13,11 +13,6 @@ using State = WheelFile::RecordAssembler::State;
 
 const QString kProgramTitle = QStringLiteral("Lacewright");
 
-// -0 in a file reads as 0, so that no input shows a minus before a zero.
-double fieldNumber(const QString& field) {
-    return LeadingNumber(field) + 0.0;
-}
-
 }  // namespace
 
 QString ImportErrorText(int code) {
@@ -58,6 +53,11 @@ bool WheelFileReader::read(const QString& path) {
     mRecord = {};
     vsaLACEWRIGHT.FileName = path;
     vsaLACEWRIGHT.setAction(0);
+    // A record still open when the file ended may stand on its first line alone.
+    if (mRecord.state() == State::Unfinished && mRecord.finish() == State::Complete) {
+        mAccepted = true;
+        applyRecord();
+    }
     // A file that ended before its record was complete, or held no line at all, is no wheel
     // file either; the user is told so as for any other refused file.
     if (!mAccepted && !mRefused) {
@@ -129,23 +129,23 @@ void WheelFileReader::applyRecord() {
     }
     for (int i = 2; i <= 10; ++i) {
         if (!trap.step([&] {
-                mForm.setInputText(i,
-                                   FormatNumber(fieldNumber(mRecord.field(i + 1)), mForm.msFormat));
+                mForm.setInputText(
+                    i, FormatNumber(LeadingNumber(mRecord.field(i + 1)), mForm.msFormat));
             })) {
             return;
         }
     }
     for (int i = 1; i <= 4; ++i) {
         if (!trap.step([&] {
-                mForm.setListIndex(i,
-                                   WheelFile::ListPositionFrom(fieldNumber(mRecord.field(i + 11))));
+                mForm.setListIndex(
+                    i, WheelFile::ListPositionFrom(LeadingNumber(mRecord.field(i + 11))));
             })) {
             return;
         }
     }
     const bool rimBefore = mForm.pRim();
-    if (!trap.step([&] { mForm.setPHub(fieldNumber(mRecord.field(16)) != 0); }) ||
-        !trap.step([&] { mForm.setPRim(fieldNumber(mRecord.field(17)) != 0); })) {
+    if (!trap.step([&] { mForm.setPHub(LeadingNumber(mRecord.field(16)) != 0); }) ||
+        !trap.step([&] { mForm.setPRim(LeadingNumber(mRecord.field(17)) != 0); })) {
         return;
     }
     // The rim mode decides how the two rim inputs are read; results computed under the other

@@ -24,6 +24,21 @@ QString decodeWindows1252(const QByteArray& bytes) {
     return text;
 }
 
+// A line cut at the byte limit may end inside a UTF-8 sequence; the cut sequence is dropped so
+// that the rest still reads as UTF-8.
+void dropCutSequence(QByteArray& bytes) {
+    for (qsizetype back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes.at(bytes.size() - back));
+        if ((byte & 0xC0) != 0x80) {
+            const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+            if (length > back) {
+                bytes.chop(back);
+            }
+            return;
+        }
+    }
+}
+
 // Reads a file byte by byte through a buffer.
 class ByteSource {
 public:
@@ -56,9 +71,12 @@ private:
     qsizetype mPos = 0;
 };
 
-// Splits the byte stream into lines at CR LF, LF or a lone CR. A line beyond the limit is cut;
-// the rest of it is passed over when the next line is asked for, so that a huge binary file
-// is not read to its end when the first line is all that is wanted.
+// No line of MaxLineLength characters takes more bytes than this in UTF-8 (or Windows-1252).
+constexpr qsizetype kMaxLineBytes = 3 * AwkReader::MaxLineLength;
+
+// Splits the byte stream into lines at CR LF, LF or a lone CR. A line beyond the byte limit is
+// cut; the rest of it is passed over when the next line is asked for, so that a huge binary
+// file is not read to its end when the first line is all that is wanted.
 class LineSource {
 public:
     explicit LineSource(QFile& file) : mBytes(file) {}
@@ -90,7 +108,8 @@ public:
                 ending = takeEnding(c);
                 return true;
             }
-            if (line.size() >= AwkReader::MaxLineLength) {
+            if (line.size() >= kMaxLineBytes) {
+                dropCutSequence(line);
                 truncated = true;
                 mSkipping = true;
                 return true;
@@ -179,6 +198,11 @@ void AwkReader::scan() {
     while (mAction != 2 && lines.next(bytes, mLineEnd, truncated)) {
         ++mCurrentLine;
         mLine = DecodeLine(bytes);
+        if (mLine.size() > MaxLineLength) {
+            truncated = true;
+            mLine.truncate(mLine.at(MaxLineLength - 1).isHighSurrogate() ? MaxLineLength - 1
+                                                                         : MaxLineLength);
+        }
         mFields = SplitFields(mLine, FS);
         if (truncated) {
             raiseError(LineTooLong);

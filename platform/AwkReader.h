@@ -11,8 +11,8 @@
 // from within Scan ends the scan. Failures raise Error with a code from 0 to 5.
 //
 // Lines end at CR LF, LF or a lone CR. Each line is decoded as UTF-8 when its bytes are valid
-// UTF-8 and as Windows-1252 otherwise. A line longer than MaxLineLength bytes raises Error with
-// code 2 and is delivered cut to that length.
+// UTF-8 and as Windows-1252 otherwise. A line longer than MaxLineLength characters raises Error
+// with code 2 and is delivered cut to that length.
 class AwkReader {
 public:
     enum ErrorCode : int {

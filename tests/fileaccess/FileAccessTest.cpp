@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <sys/resource.h>
+#include <unistd.h>
 #include <csignal>
 
 using namespace modUtility;
@@ -95,8 +96,11 @@ private Q_SLOTS:
     void unknownModeOpensNothing();
     void fileNumbersAreTheLowestFree();
     void wrongUseOfAFileNumberIsARunTimeError();
+    void failedOutputCommitKeepsTheOldFile_data();
     void failedOutputCommitKeepsTheOldFile();
     void cancelledOutputKeepsTheOldFile();
+    void outputWhereNoNewFileMayBeMade_data();
+    void outputWhereNoNewFileMayBeMade();
     void fullDeviceFailsWithDiskFull_data();
     void fullDeviceFailsWithDiskFull();
     void strangePathsAreRefusedWithAMessage_data();
@@ -340,7 +344,14 @@ void FileAccessTest::wrongUseOfAFileNumberIsARunTimeError() {
     QCOMPARE(mEnvironment->readFile(QStringLiteral("r.lwd")), QByteArray("r"));
 }
 
+void FileAccessTest::failedOutputCommitKeepsTheOldFile_data() {
+    QTest::addColumn<qsizetype>("size");
+    QTest::newRow("beyond the write buffer") << qsizetype(64 * 1024);
+    QTest::newRow("within the write buffer") << qsizetype(10 * 1024);
+}
+
 void FileAccessTest::failedOutputCommitKeepsTheOldFile() {
+    QFETCH(qsizetype, size);
     mEnvironment->writeFile(QStringLiteral("front.lwd"), "old\r\n");
     const short file = OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("front.lwd"),
                                        QStringLiteral("Output"));
@@ -349,7 +360,7 @@ void FileAccessTest::failedOutputCommitKeepsTheOldFile() {
     {
         FileSizeLimit limit(4096);
         number = errorNumberOf([&] {
-            PrintLine(file, QByteArray(64 * 1024, 'x'));
+            PrintLine(file, QByteArray(size, 'x'));
             CloseFile(file);
         });
     }
@@ -370,6 +381,49 @@ void FileAccessTest::cancelledOutputKeepsTheOldFile() {
     QCOMPARE(mEnvironment->readFile(QStringLiteral("front.lwd")), QByteArray("old\r\n"));
     QCOMPARE(QDir(mEnvironment->programFolder()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("front.lwd")});
+}
+
+// A folder closed to new files: a file in it that may be written is still saved, in place; a
+// new file or a file that may not be written is refused with the denied access.
+void FileAccessTest::outputWhereNoNewFileMayBeMade_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QFile::Permissions>("permissions");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("message");
+    const QFile::Permissions readWrite = QFile::ReadOwner | QFile::WriteOwner;
+    QTest::newRow("writable file") << "old.lwd" << readWrite << QByteArray("new\r\n") << QString();
+    QTest::newRow("read-only file") << "old.lwd" << QFile::Permissions(QFile::ReadOwner)
+                                    << QByteArray("old\r\n") << "Error = 70";
+    QTest::newRow("new file") << "new.lwd" << readWrite << QByteArray("old\r\n") << "Error = 70";
+}
+
+void FileAccessTest::outputWhereNoNewFileMayBeMade() {
+    QFETCH(QString, name);
+    QFETCH(QFile::Permissions, permissions);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+    if (geteuid() == 0) {
+        QSKIP("the superuser may write into any folder");
+    }
+    mEnvironment->writeFile(QStringLiteral("old.lwd"), "old\r\n");
+    const QString folder = mEnvironment->programFolder();
+    QFile::setPermissions(mEnvironment->path(QStringLiteral("old.lwd")), permissions);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    if (!message.isEmpty()) {
+        mBoxes->answer(MsgBox::OK);
+    }
+    const short file = OpenFileChecked(folder, name, QStringLiteral("Output"));
+    if (file > 0) {
+        PrintLine(file, "new");
+        CloseFile(file);
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(file > 0, message.isEmpty());
+    QCOMPARE(mEnvironment->readFile(QStringLiteral("old.lwd")), contents);
+    if (!message.isEmpty()) {
+        QCOMPARE(mBoxes->boxes().size(), 1);
+        QCOMPARE(mBoxes->boxes().first().text, message + kCrLf + folder + "/" + name);
+    }
 }
 
 void FileAccessTest::fullDeviceFailsWithDiskFull_data() {

@@ -51,6 +51,8 @@ private Q_SLOTS:
     void missingFileRaisesErrorOne();
     void fieldOutOfRangeRaisesErrorFive();
     void longLineIsCutAndReported();
+    void lineLimitCountsCharacters_data();
+    void lineLimitCountsCharacters();
     void decoding_data();
     void decoding();
 
@@ -168,6 +170,39 @@ void AwkReaderTest::longLineIsCutAndReported() {
     QCOMPARE(recorder.lines.size(), 2);
     QCOMPARE(recorder.lines.at(0).line.size(), AwkReader::MaxLineLength);
     QCOMPARE(recorder.lines.at(1).line, QStringLiteral("next"));
+}
+
+void AwkReaderTest::lineLimitCountsCharacters_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QList<int>>("errors");
+    const QByteArray e = "\xc3\xa9";  // é in UTF-8
+    const qsizetype limit = AwkReader::MaxLineLength;
+    QTest::newRow("utf-8 beyond 64k bytes, within 64k characters")
+        << e.repeated(40000) << QString(40000, QChar(0xE9)) << QList<int>{};
+    QTest::newRow("utf-8 beyond 64k characters")
+        << e.repeated(70000) << QString(limit, QChar(0xE9)) << QList<int>{AwkReader::LineTooLong};
+    QTest::newRow("utf-8 cut inside a sequence")
+        << "x" + QByteArray("\xe2\x82\xac").repeated(70000)
+        << "x" + QString(limit - 1, QChar(0x20AC)) << QList<int>{AwkReader::LineTooLong};
+    QTest::newRow("windows-1252 beyond 64k characters")
+        << QByteArray(70000, '\xe9') << QString(limit, QChar(0xE9))
+        << QList<int>{AwkReader::LineTooLong};
+    QTest::newRow("pair not split at the cut")
+        << QByteArray(limit - 1, 'a') + QByteArray("\xf0\x9f\x9a\xb2").repeated(2)
+        << QString(limit - 1, QChar('a')) << QList<int>{AwkReader::LineTooLong};
+}
+
+void AwkReaderTest::lineLimitCountsCharacters() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, line);
+    QFETCH(QList<int>, errors);
+    mEnvironment.writeFile("wide.txt", bytes + "\n");
+    Recorder recorder(mEnvironment.path("wide.txt"));
+    recorder.scan();
+    QCOMPARE(recorder.errors, errors);
+    QCOMPARE(recorder.lines.size(), 1);
+    QCOMPARE(recorder.lines.first().line, line);
 }
 
 void AwkReaderTest::decoding_data() {

@@ -41,7 +41,7 @@ std::optional<QStringList> readRecord(const TestSupport::Environment& environmen
         }
     };
     reader.setAction(0);
-    if (record.state() != RecordAssembler::State::Complete) {
+    if (record.finish() != RecordAssembler::State::Complete) {
         return std::nullopt;
     }
     QStringList fields;
@@ -133,6 +133,11 @@ void WheelFileTest::descriptionRoundTrip_data() {
                                   << "a\r\nb\rc";
     QTest::newRow("break then commas") << "a\n, b, c\n\n\"d\", e"
                                        << "a\n, b, c\n\n\"d\", e";
+    QTest::newRow("first line of 17 fields") << "a" + QString(15, QChar(',')) + "\nb"
+                                             << "a" + QString(15, QChar(',')) + "\nb";
+    QTest::newRow("first line of 17 fields, quote in its last field")
+        << "a" + QString(15, QChar(',')) + "\"\n\""
+        << "a" + QString(15, QChar(',')) + "\"\n\"";
     QTest::newRow("trailing line break") << "a\n"
                                          << "a\n";
     QTest::newRow("leading line break") << "\na"
@@ -203,6 +208,13 @@ void WheelFileTest::acceptedAsBefore_data() {
     QTest::newRow("CR only line end")
         << QByteArray("\"Lacewright 96.05.31\", \"x\"") + kTail + "\rjunk\r"
         << "x"
+        << " 0";
+    QTest::newRow("open quote") << QByteArray("\"Lacewright 96.05.31\", \"Front") + kTail
+                                << "\"Front"
+                                << " 0";
+    QTest::newRow("open quote, lines after that do not close it")
+        << QByteArray("\"Lacewright 96.05.31\", \"Front") + kTail + "\r\nmore, 1\r\n\r\n"
+        << "\"Front"
         << " 0";
     QTest::newRow("no final line break")
         << QByteArray("\"Lacewright 96.05.31\", \"x\"") + kTail << "x"
