@@ -1,6 +1,7 @@
 // The report's drawing costs: the whole page onto the paper image and into a PDF, one Zoom of
 // the preview (a scaled copy of the paper image), and one scroll step (a move, no drawing).
 
+#include "platform/VersionText.h"
 #include "report/PictureSurface.h"
 #include "report/PrinterDestination.h"
 #include "report/ReportContent.h"
@@ -21,7 +22,7 @@ namespace {
 ReportContent WorkedExample() {
     ReportContent c;
     c.windowIcon = Pictures::WindowIcon();
-    c.legalNotice = LegalCopyrightText();
+    c.legalNotice = modUtility::LegalCopyright();
     const char* inputs[] = {"",
                             "Rear wheel for the touring bike: 36 mm box-section rim, double-butted "
                             "spokes, brass nipples; tension checked by ear.",

@@ -1,12 +1,12 @@
 #include "platform/MessageBox.h"
 #include "platform/SystemServices.h"
+#include "platform/VersionText.h"
 #include "report/PictureSurface.h"
 #include "report/PrinterDestination.h"
 #include "report/ReportContent.h"
 #include "report/ReportOutput.h"
 #include "report/ReportPrimitives.h"
 #include "report/TextWrap.h"
-#include "shell/VersionInformation.h"
 #include "tests/document/WindowFixture.h"
 #include "tests/report/ReportFixture.h"
 
@@ -113,7 +113,7 @@ QList<Drawn> ReportTest::record(double W, double H) {
 
 QString ReportTest::resolve(const QString& text) const {
     if (text == QLatin1String("<legal notice>")) {
-        return VersionInformation::LegalCopyright();
+        return modUtility::LegalCopyright();
     }
     if (text == QLatin1String("<description>")) {
         return mFixture->form().inputText(1);
