@@ -255,8 +255,9 @@ void frmPRINTFORM::printCommand(ErrorTrap& trap, bool& cancelled) {
     if (!commandStep(trap, cancelled, [&] {
             setPrinterOrientation(mPrinter, kPortrait);
             setPrintQuality(mPrinter, kHighQuality);
-            // The copies are separate documents, each printed once.
+            // The copies are separate documents, each printed once, named for the spooler.
             mPrinter.setCopyCount(1);
+            mPrinter.setDocName(QStringLiteral("Lacewright"));
         })) {
         return;
     }

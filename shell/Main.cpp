@@ -9,6 +9,25 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+// A window that became active while it was disabled has no control with the focus, and its
+// enabling does not choose one: the keyboard would go nowhere. Give it to the first control of
+// the tab order, as a window that opens does.
+void giveFirstControlTheFocus(QWidget& window) {
+    if (window.focusWidget() != nullptr) {
+        return;
+    }
+    for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isEnabled() && w->isVisibleTo(&window)) {
+            w->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 namespace modMain {
 
 std::unique_ptr<frmLacewright> Main(const QString& commandLine) {
@@ -47,6 +66,7 @@ std::unique_ptr<frmLacewright> Main(const QString& commandLine) {
            }) &&
            trap.step([&] {
                form->setEnabled(true);
+               giveFirstControlTheFocus(*form);
                form->raise();
                form->activateWindow();
            }));

@@ -13,6 +13,7 @@
 #include "shell/WindowSettings.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLayout>
 
 namespace MainWindowSteps {
@@ -86,8 +87,10 @@ void Form_Load(frmLacewright& form, const QString& commandLine, int componentVer
             form.mlLastListIndex.at(static_cast<std::size_t>(list)) = -1;
         }
     }) && trap.step([&] {
+        // Kept as a full path: the wheel is saved back where it was found, and the next start
+        // finds it again from any folder.
         if (modMain::FileExists(commandLine)) {
-            form.msFilename = commandLine;
+            form.msFilename = QFileInfo(commandLine).absoluteFilePath();
         }
     }) && trap.step([&] {
         if (modMain::FileExists(form.msFilename)) {

@@ -5,11 +5,13 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
 
-// With LACEWRIGHT_QUIT_WHEN_SHOWN set in the environment the program ends as soon as the main
-// window has been painted enabled, writing no settings: start-up can then be timed from the
-// outside.
+// With LACEWRIGHT_QUIT_WHEN_SHOWN set in the environment the program writes "shown" to its
+// standard output as soon as the main window has been painted enabled, and ends without
+// writing any setting: start-up can then be timed from the outside.
 class QuitWhenShown : public QObject {
 public:
     explicit QuitWhenShown(QWidget* window) : QObject(window), mWindow(window) {}
@@ -20,7 +22,10 @@ protected:
             static_cast<QWidget*>(watched)->window() == mWindow && mWindow->isEnabled() &&
             !mQuitting) {
             mQuitting = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            std::fputs("shown\n", stdout);
+            std::fflush(stdout);
+            // exit() rather than quit(): quit() would close the window and so run the unload step.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
         return false;
     }

@@ -35,7 +35,8 @@ private Q_SLOTS:
     void tooSmallWindowKeepsItsLayout();
     void printCopies_data();
     void printCopies();
-    void cancelledPrintDialogPrintsNothing();
+    void cancelledDialogDoesNothing_data();
+    void cancelledDialogDoesNothing();
     void setupKeepsTheOnScreenPage();
     void filePrintOpensTheMaximizedPreview();
 
@@ -257,14 +258,26 @@ void PreviewTest::printCopies() {
     QCOMPARE(mPrinter->pageLayout().orientation(), QPageLayout::Portrait);
 }
 
-void PreviewTest::cancelledPrintDialogPrintsNothing() {
+void PreviewTest::cancelledDialogDoesNothing_data() {
+    QTest::addColumn<int>("button");
+    QTest::newRow("print") << 0;
+    QTest::newRow("setup") << 1;
+}
+
+// A cancelled Print or Print Setup dialog prints nothing, redraws nothing and says nothing.
+void PreviewTest::cancelledDialogDoesNothing() {
+    QFETCH(int, button);
     openPreview();
     const qint64 shown = mForm->picPREVIEW()->Image().cacheKey();
+    const QRect page = pageRect();
     CommonDialog::setHook([](CommonDialog&, CommonDialog::Kind) { return false; });
-    mForm->cmdBUTTON(0)->click();
+    MousePointer::Set(MousePointer::Arrow);
+    mForm->cmdBUTTON(button)->click();
+    QCOMPARE(MousePointer::Get(), int(MousePointer::Arrow));
     QCOMPARE(mDrawings, 1);
     QCOMPARE(QDir(mDir->path()).entryList(QDir::Files), QStringList());
     QCOMPARE(mForm->picPREVIEW()->Image().cacheKey(), shown);
+    QCOMPARE(pageRect(), page);
     QVERIFY(mFixture->boxes().boxes().isEmpty());
 }
 

@@ -2,9 +2,11 @@
 // a user would with the copies given, and optionally keeps the paper image or shows the preview.
 // Used by the end-to-end test through the system's print spooler and for looking at the page.
 //
-//   lw_print_report [--copies N] [--output FILE.pdf] [--paper FILE.png] [--preview]
+//   lw_print_report [--copies N] [--decimals N] [--letter] [--output FILE.pdf]
+//                   [--paper FILE.png] [--preview]
 //
-// Without --output the report goes to the default printer. Any message box (a printer error
+// Without --output the report goes to the default printer; --letter sets Letter paper with
+// quarter-inch margins. Any message box (a printer error
 // among them) is written to standard error and makes the program fail.
 
 #include "document/frmLacewright.h"
@@ -26,10 +28,10 @@
 namespace {
 
 // Fills the window while it is hidden (no pass computes), then shows it and recalculates once.
-void showWorkedExample(frmLacewright& window) {
+void showWorkedExample(frmLacewright& window, short decimals) {
     window.mCalculator.SpokeHoleDiameter(2.4);
     window.mCalculator.ModulasOfElasticity(21000);
-    window.setPDecimals(2);
+    window.setPDecimals(decimals);
     window.setPHub(true);
     window.setPRim(false);
     for (int list = 1; list <= 4; ++list) {
@@ -62,6 +64,9 @@ int main(int argc, char** argv) {
     options.addOptions(
         {{QStringLiteral("copies"), QStringLiteral("copies to print"), QStringLiteral("n"),
           QStringLiteral("1")},
+         {QStringLiteral("decimals"), QStringLiteral("decimal places"), QStringLiteral("n"),
+          QStringLiteral("2")},
+         {QStringLiteral("letter"), QStringLiteral("Letter paper")},
          {QStringLiteral("output"), QStringLiteral("print to this PDF file"),
           QStringLiteral("file")},
          {QStringLiteral("paper"), QStringLiteral("save the paper image"), QStringLiteral("file")},
@@ -82,10 +87,15 @@ int main(int argc, char** argv) {
     });
 
     frmLacewright window;
-    showWorkedExample(window);
+    showWorkedExample(window,
+                      static_cast<short>(options.value(QStringLiteral("decimals")).toInt()));
     window.msFilename = folder.filePath(QStringLiteral("touring-rear.lwd"));
 
     QPrinter& printer = ThePrinter();
+    if (options.isSet(QStringLiteral("letter"))) {
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+    }
     if (options.isSet(QStringLiteral("output"))) {
         printer.setOutputFileName(options.value(QStringLiteral("output")));
     }

@@ -1,12 +1,12 @@
 #include "platform/MessageBox.h"
 #include "platform/SystemServices.h"
+#include "platform/VersionText.h"
 #include "report/PictureSurface.h"
 #include "report/PrinterDestination.h"
 #include "report/ReportContent.h"
 #include "report/ReportOutput.h"
 #include "report/ReportPrimitives.h"
 #include "report/TextWrap.h"
-#include "shell/VersionInformation.h"
 #include "tests/document/WindowFixture.h"
 #include "tests/report/ReportFixture.h"
 
@@ -113,7 +113,7 @@ QList<Drawn> ReportTest::record(double W, double H) {
 
 QString ReportTest::resolve(const QString& text) const {
     if (text == QLatin1String("<legal notice>")) {
-        return VersionInformation::LegalCopyright();
+        return modUtility::LegalCopyright();
     }
     if (text == QLatin1String("<description>")) {
         return mFixture->form().inputText(1);
@@ -456,14 +456,15 @@ void ReportTest::modeSwitchChangesOnlyModeItems() {
     }
 }
 
-// Drawn for real on the paper: an empty description leaves its place white and the rest of
-// the page as it was; the same wheel on the same day gives the same page.
+// Drawn for real on one paper surface: an empty description leaves its place white, with
+// nothing left of the earlier drawing, and the rest of the page as it was; the same wheel on
+// the same day gives the same page.
 void ReportTest::emptyDescriptionDrawsNothingElseChanges() {
     QPrinter printer(QPrinter::HighResolution);
     UseLetterPdf(printer, mDir->filePath(QStringLiteral("unused.pdf")));
+    PictureSurface paper;
+    paper.setImageDotsPerInch(100);
     const auto paperImage = [&] {
-        PictureSurface paper;
-        paper.setImageDotsPerInch(100);
         ReportOutput::DrawOutput(paper, ReportContentOf(mFixture->form()), printer);
         return paper.Picture();
     };

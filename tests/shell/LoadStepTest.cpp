@@ -9,6 +9,7 @@
 #include "shell/WindowSettings.h"
 #include "tests/shell/ShellFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -90,6 +91,18 @@ void LoadStepTest::startingWheel() {
         QCOMPARE(form.listIndex(list), 2);
     }
     QCOMPARE(shell.boxes().boxes().size(), refusal ? 1 : 0);
+}
+
+void LoadStepTest::relativeCommandLineBecomesFullPath() {
+    ShellFixture shell;
+    const QString path = shell.writeWheel(QStringLiteral("b wheel.lwd"), QStringLiteral("Wheel B"));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(shell.environment().programFolder());
+    shell.loadAndShow(QStringLiteral("b wheel.lwd"));
+    QDir::setCurrent(before);
+    QCOMPARE(shell.form().msFilename, path);
+    QCOMPARE(shell.form().inputText(1), QStringLiteral("Wheel B"));
+    QCOMPARE(shell.form().windowTitle(), QStringLiteral("Lacewright - [b wheel.lwd]"));
 }
 
 void LoadStepTest::newWheelAfterMissingLastFile() {

@@ -75,6 +75,7 @@ class LoadStepTest : public QObject {
 private Q_SLOTS:
     void startingWheel_data();
     void startingWheel();
+    void relativeCommandLineBecomesFullPath();
     void newWheelAfterMissingLastFile();
     void decimalPlaces_data();
     void decimalPlaces();

@@ -84,6 +84,9 @@ void StartUpTest::startUpOrder() {
     QVERIFY(!form->resultText(0).isEmpty());
     QVERIFY(!form->statusIsError());
     QCOMPARE(AppHelp::HelpFile(), AppHelp::DefaultHelpFile());
+    // The keyboard goes to the first control of the window, the description.
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCOMPARE(QApplication::focusWidget(), form->txtBOX(1)->widget());
 }
 
 void StartUpTest::closingAfterStartUpStoresTheWheel() {
