@@ -38,6 +38,7 @@ struct frmLacewright::Controls : FormControls {
 
     MenuActions menus;
     std::unique_ptr<FocusOrder> focus;
+    int spokePicture = 0;
     int hubPicture = 0;
     int rimPicture = 0;
 };
@@ -56,7 +57,7 @@ frmLacewright::frmLacewright(QWidget* parent)
         std::make_unique<FocusOrder>(mControls->vsiLacewright, mControls->focusOrder);
     setWindowIcon(Pictures::WindowIcon());
     loadPicture(mControls->vseLACEWRIGHT[3], Pictures::SpokePicture,
-                mControls->vseLACEWRIGHT[3]->size());
+                mControls->vseLACEWRIGHT[3]->size(), mControls->spokePicture);
     setPHub(true);
     setPRim(false);
     wireInputs();
@@ -188,8 +189,7 @@ bool frmLacewright::pHub() const {
 
 void frmLacewright::setPHub(bool value) {
     ModesAndDecimals::SetHubMode(mControls->document, value, [this](int number) {
-        loadPicture(mControls->vseLACEWRIGHT[1], number, DiagramSize);
-        mControls->hubPicture = number;
+        loadPicture(mControls->vseLACEWRIGHT[1], number, DiagramSize, mControls->hubPicture);
     });
 }
 
@@ -202,8 +202,7 @@ void frmLacewright::setPRim(bool value) {
     // mode (by the button or from a wheel file) recalculates at once.
     const bool before = pRim();
     ModesAndDecimals::SetRimMode(mControls->document, value, [this](int number) {
-        loadPicture(mControls->vseLACEWRIGHT[2], number, DiagramSize);
-        mControls->rimPicture = number;
+        loadPicture(mControls->vseLACEWRIGHT[2], number, DiagramSize, mControls->rimPicture);
     });
     if (pRim() != before) {
         subCalculate();
@@ -222,8 +221,18 @@ int frmLacewright::rimPictureNumber() const {
     return mControls->rimPicture;
 }
 
-void frmLacewright::loadPicture(ElasticPanel* panel, int number, const QSize& logicalSize) {
-    panel->setPicture(Pictures::Render(number, logicalSize, devicePixelRatioF()));
+void frmLacewright::loadPicture(ElasticPanel* panel, int number, const QSize& logicalSize,
+                                int& shown) {
+    // A missing picture is reported now, by the step that asks for it; the rendering waits
+    // until the panel is first painted, which for the hidden pages may be never.
+    Pictures::Check(number);
+    if (shown == number) {
+        return;
+    }
+    panel->setPictureSource([this, number, logicalSize] {
+        return Pictures::Render(number, logicalSize, devicePixelRatioF());
+    });
+    shown = number;
 }
 
 void frmLacewright::cmdHUB_Click() {

@@ -126,7 +126,8 @@ private:
     void txtBOX_LostFocus(int index);
     void cboBOX_Click(int index);
     // The one place pictures are loaded, by number; a missing picture is a run-time error.
-    void loadPicture(ElasticPanel* panel, int number, const QSize& logicalSize);
+    // `shown` is the number the panel holds, so that the same picture is not loaded again.
+    void loadPicture(ElasticPanel* panel, int number, const QSize& logicalSize, int& shown);
 
     struct Controls;
     Controls* mControls;  // owned; the widgets themselves are children of the window

@@ -6,8 +6,23 @@
 
 ElasticPanel::ElasticPanel(QWidget* parent) : QWidget(parent) {}
 
+const QPixmap& ElasticPanel::Picture() const {
+    if (mSource) {
+        mPicture = mSource();
+        mSource = nullptr;
+    }
+    return mPicture;
+}
+
 void ElasticPanel::setPicture(const QPixmap& picture) {
+    mSource = nullptr;
     mPicture = picture;
+    update();
+}
+
+void ElasticPanel::setPictureSource(std::function<QPixmap()> source) {
+    mSource = std::move(source);
+    mPicture = QPixmap();
     update();
 }
 
@@ -24,9 +39,10 @@ void ElasticPanel::Refresh() {
 }
 
 void ElasticPanel::paintEvent(QPaintEvent*) {
-    if (mPicture.isNull()) {
+    const QPixmap& picture = Picture();
+    if (picture.isNull()) {
         return;
     }
     QPainter painter(this);
-    painter.drawPixmap(QPoint(0, 0), mPicture);
+    painter.drawPixmap(QPoint(0, 0), picture);
 }

@@ -25,8 +25,13 @@ constexpr int AppIcon = 102;       // the window icon
 // Logical size of a picture (351 × 261 for the diagrams, 369 × 423 for the wheel ...).
 QSize LogicalSize(int number);
 
+// Makes sure the picture exists and its drawing can be read: run-time error 481 "Invalid
+// picture" otherwise. After it, rendering and painting that picture raise no error.
+void Check(int number);
+
 // Renders the picture at a logical size for a device pixel ratio. A picture that does not
-// exist is run-time error 481 "Invalid picture".
+// exist is run-time error 481 "Invalid picture". Each size and ratio is rendered once and then
+// kept in the pixmap cache.
 QPixmap Render(int number, const QSize& logicalSize, qreal devicePixelRatio);
 
 // Paints the picture stretched into a rectangle of the painter's device, at its resolution.
@@ -35,7 +40,7 @@ void Paint(QPainter& painter, int number, const QRectF& target);
 // The sizes of the desktop icons kept as PNG files beside the drawing (resources/icons).
 inline constexpr int DesktopIconSizes[] = {16, 32, 48, 64, 128, 256};
 
-// The window icon, with every size from 16 to 256.
+// The window icon, with every size from 16 to 256, each drawn when it is first asked for.
 QIcon WindowIcon();
 
 }  // namespace Pictures

@@ -7,6 +7,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
+#include "resources/Pictures.h"
 #include "tests/document/WindowFixture.h"
 
 #include <QAction>
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void rimButtonSwitchesRuleLabelsAndHelp();
     void missingPictureIsReported_data();
     void missingPictureIsReported();
+    void diagramFollowsTheLastMode_data();
+    void diagramFollowsTheLastMode();
 
     void freshWindow();
     void layout_data();
@@ -383,6 +386,39 @@ void WindowTest::missingPictureIsReported() {
     } else {
         QCOMPARE(f.cmdHUB()->text(), QStringLiteral("&Rear"));
     }
+}
+
+void WindowTest::diagramFollowsTheLastMode_data() {
+    QTest::addColumn<bool>("rim");
+    QTest::addColumn<QList<bool>>("modes");
+    QTest::addColumn<int>("picture");
+    QTest::newRow("rear hub") << false << QList<bool>{false} << 20;
+    QTest::newRow("rear hub, front again") << false << QList<bool>{false, true} << 19;
+    QTest::newRow("front, rear, rear") << false << QList<bool>{true, false, false} << 20;
+    QTest::newRow("circumference") << true << QList<bool>{true} << 21;
+    QTest::newRow("circumference, diameters") << true << QList<bool>{true, false} << 22;
+    QTest::newRow("diameters, circumference twice") << true << QList<bool>{false, true, true} << 21;
+}
+
+void WindowTest::diagramFollowsTheLastMode() {
+    // The diagrams of the pages not shown are drawn only when first needed: what is drawn then
+    // must be the picture of the mode set last, however many changes came before.
+    QFETCH(bool, rim);
+    QFETCH(QList<bool>, modes);
+    QFETCH(int, picture);
+    frmLacewright fresh;
+    for (bool mode : modes) {
+        if (rim) {
+            fresh.setPRim(mode);
+        } else {
+            fresh.setPHub(mode);
+        }
+    }
+    const ElasticPanel* page = fresh.vseLACEWRIGHT(rim ? 2 : 1);
+    const QImage expected =
+        Pictures::Render(picture, QSize(351, 261), fresh.devicePixelRatioF()).toImage();
+    QCOMPARE(page->Picture().toImage(), expected);
+    QCOMPARE(rim ? fresh.rimPictureNumber() : fresh.hubPictureNumber(), picture);
 }
 
 void WindowTest::freshWindow() {

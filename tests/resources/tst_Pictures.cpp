@@ -56,6 +56,7 @@ private Q_SLOTS:
     void unknownNumberIsInvalidPicture();
     void nonPositivePixelRatioIsRefused();
     void emptySizeRendersNothing();
+    void renderedOncePerSizeAndRatio();
     void paintStretchesIntoTarget();
     void paintKeepsPainterState();
     void windowIconHasEverySize();
@@ -135,6 +136,7 @@ void TestPictures::unknownNumberIsInvalidPicture_data() {
 void TestPictures::unknownNumberIsInvalidPicture() {
     QFETCH(int, number);
     QCOMPARE(expectRuntimeError([&] { Pictures::LogicalSize(number); }), 481);
+    QCOMPARE(expectRuntimeError([&] { Pictures::Check(number); }), 481);
     QCOMPARE(expectRuntimeError([&] { Pictures::Render(number, QSize(10, 10), 1.0); }), 481);
     QImage image(10, 10, QImage::Format_ARGB32);
     image.fill(Qt::white);
@@ -158,6 +160,19 @@ void TestPictures::nonPositivePixelRatioIsRefused() {
 void TestPictures::emptySizeRendersNothing() {
     QVERIFY(Pictures::Render(19, QSize(0, 261), 1.0).isNull());
     QVERIFY(Pictures::Render(19, QSize(351, -1), 2.0).isNull());
+}
+
+void TestPictures::renderedOncePerSizeAndRatio() {
+    const QPixmap first = Pictures::Render(Pictures::RimDiameters, QSize(351, 261), 1.5);
+    QCOMPARE(Pictures::Render(Pictures::RimDiameters, QSize(351, 261), 1.5).cacheKey(),
+             first.cacheKey());
+    // Another size, ratio or picture is a picture of its own.
+    QVERIFY(Pictures::Render(Pictures::RimDiameters, QSize(351, 262), 1.5).cacheKey() !=
+            first.cacheKey());
+    QVERIFY(Pictures::Render(Pictures::RimDiameters, QSize(351, 261), 1.25).cacheKey() !=
+            first.cacheKey());
+    QVERIFY(Pictures::Render(Pictures::RimCircumference, QSize(351, 261), 1.5).cacheKey() !=
+            first.cacheKey());
 }
 
 void TestPictures::paintStretchesIntoTarget() {
