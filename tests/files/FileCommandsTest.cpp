@@ -348,7 +348,7 @@ void FileCommandsTest::refusedFileKeepsTheWheel_data() {
                                << QStringList{kRefusal};
     QTest::newRow("empty file") << QByteArray() << ok << QStringList{kRefusal};
     QTest::newRow("empty line") << QByteArray("\r\n") << ok << QStringList{kRefusal};
-    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 20) << ok
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) << ok
                             << QStringList{kRefusal};
     QTest::newRow("NUL in the header")
         << QByteArray(kExampleLine).replace("96.05", QByteArray("96\0.05", 6)) << ok
