@@ -467,8 +467,8 @@ void FileCommandsTest::oddFields_data() {
         << 10 << 0 << false;
 }
 
-// Wheel files with fields the window refuses: the error is reported under the Scan handler,
-// the fields before it stay set and the rest are not applied.
+// Wheel files with odd line ends read whole; a field the window refuses is reported under the
+// Scan handler, the fields before it stay set and the rest are not applied.
 void FileCommandsTest::oddFields() {
     QFETCH(QByteArray, bytes);
     QFETCH(QList<int>, answers);
