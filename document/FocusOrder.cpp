@@ -35,10 +35,15 @@ bool FocusOrder::move(bool next) {
     const std::ptrdiff_t position = here - mOrder.begin();
     QWidget* target =
         mOrder.at(static_cast<std::size_t>((position + (next ? 1 : count - 1)) % count));
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
     const int page = pageOf(target);
     if (page >= 0 && page != mTabs->currentIndex()) {
+        // Leave the old page before it is hidden: otherwise the tab control hands the focus to
+        // the new page's last focused control on the way, which would then be left (and
+        // reformatted) without the user ever visiting it.
+        mTabs->tabBar()->setFocus(reason);
         mTabs->setCurrentIndex(page);
     }
-    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    target->setFocus(reason);
     return true;
 }

@@ -69,6 +69,8 @@ void tagCaption(TextBox* box, QWidget* parent, int left, int top, int width, int
 TextBox* numericInput(QWidget* parent, int left, int top, int width, int height, bool onDiagram) {
     TextBox* box = TextBox::createLine(parent, EditingRules::NumericLimit);
     auto* edit = static_cast<QLineEdit*>(box->widget());
+    // Text composed by an input method would arrive past the key filter.
+    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     if (onDiagram) {
         edit->setFrame(false);
         edit->setTextMargins(0, 0, 0, 0);

@@ -66,27 +66,28 @@ int Show(const QString& text, int style, const QString& caption) {
     QMessageBox box(iconFor(style), caption, text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    const auto specs = buttonsFor(style);
-    for (const auto& spec : specs) {
-        box.addButton(spec.button);
+    const auto choices = buttonsFor(style);
+    for (const auto& choice : choices) {
+        box.addButton(choice.button);
     }
     const size_t defaultIndex = static_cast<size_t>((style & 0x300) >> 8);
-    if (defaultIndex < specs.size()) {
-        box.setDefaultButton(specs[defaultIndex].button);
+    if (defaultIndex < choices.size()) {
+        box.setDefaultButton(choices[defaultIndex].button);
     }
     // Abort/Retry/Ignore offers no way out but its three buttons.
     if ((style & 7) != AbortRetryIgnore) {
-        const auto last = specs.back().button;
-        box.setEscapeButton(specs.size() > 1 ? box.button(last) : box.button(specs.front().button));
+        const auto last = choices.back().button;
+        box.setEscapeButton(choices.size() > 1 ? box.button(last)
+                                               : box.button(choices.front().button));
     }
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
-    for (const auto& spec : specs) {
-        if (spec.button == clicked) {
-            return spec.answer;
+    for (const auto& choice : choices) {
+        if (choice.button == clicked) {
+            return choice.answer;
         }
     }
-    return specs.size() == 1 ? specs.front().answer : Cancel;
+    return choices.size() == 1 ? choices.front().answer : Cancel;
 }
 
 }  // namespace MsgBox

@@ -15,21 +15,27 @@
 
 namespace {
 
-// Keeps what the user types, pastes or drops within the limit; a text that is already longer
-// (set by the program) may still shrink.
+// Keeps what the user pastes or drops within the limit; a text that is already longer (set by
+// the program, which the limit never cuts) may still shrink. The line edit undoes an edit only
+// from a state it found valid, so the program's own writes must count as valid too.
 class LengthLimit : public QValidator {
 public:
-    LengthLimit(int maxLength, const QString* previous, QObject* parent)
-        : QValidator(parent), mMaxLength(maxLength), mPrevious(previous) {}
+    LengthLimit(int maxLength, const QString* previous, const bool* programWrite, QObject* parent)
+        : QValidator(parent),
+          mMaxLength(maxLength),
+          mPrevious(previous),
+          mProgramWrite(programWrite) {}
 
     State validate(QString& input, int&) const override {
-        const bool fits = input.size() <= mMaxLength || input.size() <= mPrevious->size();
+        const bool fits =
+            *mProgramWrite || input.size() <= mMaxLength || input.size() <= mPrevious->size();
         return fits ? Acceptable : Invalid;
     }
 
 private:
     int mMaxLength;
     const QString* mPrevious;
+    const bool* mProgramWrite;
 };
 
 // A QPlainTextEdit whose pastes and drops keep to the room the text box leaves.
@@ -98,7 +104,7 @@ TextBox* TextBox::createLine(QWidget* parent, int maxLength) {
     auto* edit = new QLineEdit(parent);
     edit->setMaxLength(std::numeric_limits<int>::max());
     auto* box = new TextBox(edit, edit, nullptr, maxLength);
-    edit->setValidator(new LengthLimit(maxLength, &box->mLastText, edit));
+    edit->setValidator(new LengthLimit(maxLength, &box->mLastText, &box->mProgramWrite, edit));
     return box;
 }
 
@@ -147,7 +153,9 @@ void TextBox::setText(const QString& text) {
         return;
     }
     if (mLine != nullptr) {
+        mProgramWrite = true;
         mLine->setText(text);
+        mProgramWrite = false;
         mLine->setCursorPosition(0);  // the program's text shows from its start
     } else {
         mPlain->setPlainText(text);
@@ -281,12 +289,9 @@ bool TextBox::filterKeyPress(QKeyEvent* event) {
         KeyPress = hook;
         return true;
     }
-    // A box of several lines has no validator: a printable key must find room of its own.
+    // A typed character needs room within the limit, also in a text the program made longer.
     const bool printable = code >= 32;
-    if (mPlain != nullptr && printable && roomForInput() <= 0) {
-        return true;
-    }
-    return false;
+    return printable && roomForInput() <= 0;
 }
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {

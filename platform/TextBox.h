@@ -80,4 +80,5 @@ private:
     int mMaxLength;
     QString mTag;
     QString mLastText;
+    bool mProgramWrite = false;  // true while setText writes: the input limit does not apply
 };

@@ -11,6 +11,10 @@ QString VersionText(int major, int minor, int revision) {
         .arg(revision, 3, 10, QLatin1Char('0'));
 }
 
+QString LegalCopyright() {
+    return QStringLiteral("Copyright \u00A9 1996 Bramblecog");
+}
+
 QString VersionText() {
     return VersionText(kVersionMajor, kVersionMinor, kVersionRevision);
 }

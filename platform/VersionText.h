@@ -15,6 +15,9 @@ constexpr int kVersionRevision = 3;
 QString VersionText();
 QString VersionText(int major, int minor, int revision);
 
+// The legal notice of the version information: the About box and the report's header show it.
+QString LegalCopyright();
+
 // The processor lines of an error-log record, separated by CR LF, none at the end.
 QString ProcessorInfo();
 QString ProcessorInfo(std::int32_t architecture, std::int32_t processorType,

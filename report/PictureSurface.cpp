@@ -1,5 +1,6 @@
 #include "report/PictureSurface.h"
 
+#include "platform/RuntimeError.h"
 #include "platform/Twips.h"
 
 #include <QPaintEvent>
@@ -16,7 +17,9 @@ PictureSurface::PictureSurface(QWidget* parent) : QWidget(parent) {
     rebuildImage();
 }
 
-PictureSurface::~PictureSurface() { finishDrawing(); }
+PictureSurface::~PictureSurface() {
+    finishDrawing();
+}
 
 void PictureSurface::setImageDotsPerInch(int dotsPerInch) {
     mDotsPerInch = dotsPerInch;
@@ -83,18 +86,26 @@ void PictureSurface::rebuildImage() {
     mImage.setDotsPerMeterX(dotsPerMetre);
     mImage.setDotsPerMeterY(dotsPerMetre);
     mImage.fill(Qt::white);
-    if (!mPicture.isNull()) {
+    if (!mPicture.isNull() && !mImage.isNull()) {
         QPainter background(&mImage);
-        background.drawImage(0, 0, mPicture);
+        if (background.isActive()) {
+            background.drawImage(0, 0, mPicture);
+        }
     }
     update();
 }
 
-const QPaintDevice& PictureSurface::metricsDevice() const { return mImage; }
+const QPaintDevice& PictureSurface::metricsDevice() const {
+    return mImage;
+}
 
 QPainter& PictureSurface::painter() {
     if (!mPainter.isActive()) {
-        mPainter.begin(&mImage);
+        // An image too large to hold is null and cannot be drawn on.
+        if (!mPainter.begin(&mImage)) {
+            RuntimeErrors::raise(mImage.isNull() ? RuntimeErrors::OutOfMemory
+                                                 : RuntimeErrors::InvalidPicture);
+        }
         mPainter.setRenderHint(QPainter::Antialiasing);
         mPainter.setRenderHint(QPainter::TextAntialiasing);
     }
@@ -102,15 +113,24 @@ QPainter& PictureSurface::painter() {
     return mPainter;
 }
 
-QSizeF PictureSurface::drawingAreaTwips() const { return QSizeF(mWidthTwips, mHeightTwips); }
+QSizeF PictureSurface::drawingAreaTwips() const {
+    return QSizeF(mWidthTwips, mHeightTwips);
+}
 
-double PictureSurface::dotsPerInchX() const { return mImage.logicalDpiX(); }
-double PictureSurface::dotsPerInchY() const { return mImage.logicalDpiY(); }
+double PictureSurface::dotsPerInchX() const {
+    return mImage.logicalDpiX();
+}
+double PictureSurface::dotsPerInchY() const {
+    return mImage.logicalDpiY();
+}
 
 void PictureSurface::paintEvent(QPaintEvent* event) {
+    Q_UNUSED(event);
     finishDrawing();
     QPainter onScreen(this);
+    if (!onScreen.isActive()) {
+        return;
+    }
     onScreen.setRenderHint(QPainter::SmoothPixmapTransform);
     onScreen.drawImage(QRectF(rect()), mImage, QRectF(mImage.rect()));
-    Q_UNUSED(event);
 }

@@ -10,7 +10,8 @@ QString CopyFileName(const QString& fileName, int copy) {
     }
     const QFileInfo info(fileName);
     const QString suffix = info.suffix();
-    const QString stem = suffix.isEmpty() ? fileName : fileName.left(fileName.size() - suffix.size() - 1);
+    const QString stem =
+        suffix.isEmpty() ? fileName : fileName.left(fileName.size() - suffix.size() - 1);
     const QString numbered = stem + QLatin1Char('-') + QString::number(copy);
     return suffix.isEmpty() ? numbered : numbered + QLatin1Char('.') + suffix;
 }

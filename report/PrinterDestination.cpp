@@ -17,7 +17,9 @@ QSizeF PrintableAreaTwips(const QPrinter& printer) {
 PrinterDestination::PrinterDestination(QPrinter& printer) : mPrinter(printer) {}
 
 PrinterDestination::~PrinterDestination() {
+    // A document that was never ended is abandoned, not printed.
     if (mPainter.isActive()) {
+        mPrinter.abort();
         mPainter.end();
     }
 }
@@ -26,11 +28,21 @@ void PrinterDestination::startDocument() {
     if (mPainter.isActive()) {
         return;
     }
-    if (!mPainter.begin(&mPrinter)) {
-        const QString name = mPrinter.printerName().isEmpty()
-                                 ? QStringLiteral("no printer is installed")
-                                 : QStringLiteral("\"%1\" cannot be opened").arg(mPrinter.printerName());
-        throw RuntimeError(kPrinterError, QStringLiteral("Printer error: ") + name);
+    // With no printer installed the printer falls back to a PDF file without a name. Opening
+    // it fails and leaves the printer busy for good, so that case is never opened at all.
+    const bool noFile =
+        mPrinter.outputFormat() == QPrinter::PdfFormat && mPrinter.outputFileName().isEmpty();
+    if (noFile || !mPainter.begin(&mPrinter)) {
+        QString reason;
+        if (noFile) {
+            reason = QStringLiteral("no printer is installed");
+        } else if (mPrinter.outputFormat() == QPrinter::PdfFormat) {
+            reason =
+                QStringLiteral("the file \"%1\" cannot be written").arg(mPrinter.outputFileName());
+        } else {
+            reason = QStringLiteral("\"%1\" cannot be opened").arg(mPrinter.printerName());
+        }
+        throw RuntimeError(kPrinterError, QStringLiteral("Printer error: ") + reason);
     }
 }
 
@@ -39,12 +51,15 @@ void PrinterDestination::EndDoc() {
         return;
     }
     if (!mPainter.end()) {
-        throw RuntimeError(kPrinterError, QStringLiteral("Printer error: the document was not printed"));
+        throw RuntimeError(kPrinterError,
+                           QStringLiteral("Printer error: the document was not printed"));
     }
     ++mDocumentsEnded;
 }
 
-const QPaintDevice& PrinterDestination::metricsDevice() const { return mPrinter; }
+const QPaintDevice& PrinterDestination::metricsDevice() const {
+    return mPrinter;
+}
 
 QPainter& PrinterDestination::painter() {
     startDocument();
@@ -55,5 +70,9 @@ QSizeF PrinterDestination::drawingAreaTwips() const {
     return PrintableAreaTwips(mPrinter);
 }
 
-double PrinterDestination::dotsPerInchX() const { return mPrinter.resolution(); }
-double PrinterDestination::dotsPerInchY() const { return mPrinter.resolution(); }
+double PrinterDestination::dotsPerInchX() const {
+    return mPrinter.resolution();
+}
+double PrinterDestination::dotsPerInchY() const {
+    return mPrinter.resolution();
+}

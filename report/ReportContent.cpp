@@ -1,15 +1,12 @@
 #include "report/ReportContent.h"
 
 #include "document/frmLacewright.h"
-
-QString LegalCopyrightText() {
-    return QStringLiteral("Copyright \u00A9 1996 Bramblecog. All rights reserved.");
-}
+#include "platform/VersionText.h"
 
 ReportContent ReportContentOf(const frmLacewright& window) {
     ReportContent content;
     content.windowIcon = window.windowIcon();
-    content.legalNotice = LegalCopyrightText();
+    content.legalNotice = modUtility::LegalCopyright();
     for (int index = 1; index <= 10; ++index) {
         content.input[index] = window.inputText(index);
     }

@@ -24,8 +24,5 @@ struct ReportContent {
     QString filename;  // msFilename
 };
 
-// The program's legal notice, as its version information and the About box give it.
-QString LegalCopyrightText();
-
 // Reads the report's content from the main window.
 ReportContent ReportContentOf(const frmLacewright& window);

@@ -20,7 +20,9 @@ double ReportDestination::twipsPerUnit() const {
     return mScaleMode == Inches ? kTwipsPerInch : 1.0;
 }
 
-double ReportDestination::ScaleWidth() const { return drawingAreaTwips().width() / twipsPerUnit(); }
+double ReportDestination::ScaleWidth() const {
+    return drawingAreaTwips().width() / twipsPerUnit();
+}
 
 double ReportDestination::ScaleHeight() const {
     return drawingAreaTwips().height() / twipsPerUnit();

@@ -35,8 +35,8 @@ QString withUnit(const QString& value, const char* unit) {
 }  // namespace
 
 QString FooterText(const QString& filename) {
-    const QString date = QLocale::system().toString(SystemServices::Now().date(),
-                                                    QLocale::LongFormat);
+    const QString date =
+        QLocale::system().toString(SystemServices::Now().date(), QLocale::LongFormat);
     return date + QStringLiteral(" - ") + filename;
 }
 

@@ -36,7 +36,8 @@ void DrawOutput(ReportDestination& Dst, const ReportContent& content, const QPri
         })) {
         return;
     }
-    if (!trap.step([&] { ReportLayout::DrawReport(Dst, Dst.ScaleWidth(), Dst.ScaleHeight(), content); })) {
+    if (!trap.step(
+            [&] { ReportLayout::DrawReport(Dst, Dst.ScaleWidth(), Dst.ScaleHeight(), content); })) {
         return;
     }
     if (!trap.step([&] {

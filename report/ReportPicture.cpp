@@ -28,7 +28,14 @@ ReportPicture ReportPicture::image(const QImage& image) {
     return picture;
 }
 
-bool ReportPicture::isEmpty() const { return std::holds_alternative<std::monostate>(mSource); }
+bool ReportPicture::isEmpty() const {
+    return std::holds_alternative<std::monostate>(mSource);
+}
+
+int ReportPicture::number() const {
+    const int* number = std::get_if<int>(&mSource);
+    return number != nullptr ? *number : 0;
+}
 
 void ReportPicture::paint(QPainter& painter, const QRectF& target) const {
     if (const int* number = std::get_if<int>(&mSource)) {

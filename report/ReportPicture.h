@@ -18,6 +18,8 @@ public:
     static ReportPicture image(const QImage& image);
 
     bool isEmpty() const;
+    // The program's picture number; 0 for an icon, an image or no picture.
+    int number() const;
     // Paints the picture stretched into the rectangle (device pixels); the aspect ratio is not
     // kept.
     void paint(QPainter& painter, const QRectF& target) const;

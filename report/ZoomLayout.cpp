@@ -11,8 +11,17 @@ constexpr double kFill = 0.95;
 constexpr double kLetterWidth = 8.5;
 constexpr double kLetterHeight = 11.0;
 
-int floorToInt(double value) { return static_cast<int>(std::floor(value)); }
-int absFloor(double value) { return std::abs(floorToInt(value)); }
+int floorToInt(double value) {
+    return static_cast<int>(std::floor(value));
+}
+int absFloor(double value) {
+    return std::abs(floorToInt(value));
+}
+
+// A step in scroll units, within what the scroll bar holds and never below 1.
+int step(int twips, int unit) {
+    return std::clamp(twips / unit, 1, kScrollLimit);
+}
 
 }  // namespace
 
@@ -36,13 +45,16 @@ Layout PageWidth(int panelWidth, int panelHeight, int scrollValue) {
     layout.page.width = floorToInt(width);
     layout.page.height = floorToInt(height);
     layout.page.left = floorToInt((panelWidth - width) / 2);
-    layout.scroll.enabled = true;
-    layout.scroll.base = floorToInt(startTop);
-    layout.scroll.max = absFloor(kFill * panelHeight - height);
-    layout.scroll.largeChange = std::max(1, absFloor((panelHeight - height) / 10));
-    layout.scroll.smallChange = std::max(1, absFloor((panelHeight - height) / 100));
-    const int value = std::clamp(scrollValue, 0, layout.scroll.max);
-    layout.page.top = layout.scroll.base - value;
+
+    ScrollRange& scroll = layout.scroll;
+    scroll.enabled = true;
+    scroll.base = floorToInt(startTop);
+    const int overhang = absFloor(kFill * panelHeight - height);
+    scroll.unit = overhang > kScrollLimit ? (overhang + kScrollLimit - 1) / kScrollLimit : 1;
+    scroll.max = (overhang + scroll.unit - 1) / scroll.unit;
+    scroll.largeChange = step(absFloor((panelHeight - height) / 10), scroll.unit);
+    scroll.smallChange = step(absFloor((panelHeight - height) / 100), scroll.unit);
+    layout.page.top = scroll.pageTop(std::clamp(scrollValue, 0, scroll.max));
     return layout;
 }
 

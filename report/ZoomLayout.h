@@ -3,6 +3,9 @@
 // Where the preview page goes in its panel, in twips, for the two views.
 namespace ZoomLayout {
 
+// The scroll bar holds its range and steps as 16-bit integers.
+constexpr int kScrollLimit = 32767;
+
 struct Page {
     int left = 0;
     int top = 0;
@@ -16,6 +19,12 @@ struct ScrollRange {
     int max = 0;
     int largeChange = 1;
     int smallChange = 1;
+    // Twips the page moves per scroll step: 1, unless the page overhangs the panel by more
+    // than the scroll bar can count, when the steps grow just enough to reach the page's end.
+    int unit = 1;
+
+    // The page's top for a scroll position.
+    int pageTop(int value) const { return base - value * unit; }
 };
 
 struct Layout {
@@ -27,9 +36,9 @@ struct Layout {
 Layout WholePage(int panelWidth, int panelHeight);
 
 // Page-width view: the page is 95 % of the panel's width and starts 2.5 % of the panel's height
-// below its top, moved up by the scroll position. The range runs until the page's bottom is
-// 2.5 % of the panel's height above the panel's bottom (or, for a page shorter than that, by
-// the same distance the other way). Both steps are at least 1.
+// below its top, moved up by the scroll position (kept within the new range). The range runs
+// until the page's bottom is 2.5 % of the panel's height above the panel's bottom (or, for a
+// page shorter than that, by the same distance the other way). Both steps are at least 1.
 Layout PageWidth(int panelWidth, int panelHeight, int scrollValue);
 
 }  // namespace ZoomLayout

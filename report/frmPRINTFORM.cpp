@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The paper image is sharper than the screen so that the page-width view stays crisp.
@@ -36,7 +38,7 @@ struct ButtonPlace {
     int width;
 };
 constexpr ButtonPlace kButtons[] = {
-    {0, "&Print", 30, 1200},     {1, "&Setup", 1230, 1185},  {3, "Zoom &In", 2415, 1185},
+    {0, "&Print", 30, 1200},      {1, "&Setup", 1230, 1185}, {3, "Zoom &In", 2415, 1185},
     {4, "Zoom &Out", 3600, 1185}, {2, "&Close", 4785, 1185},
 };
 
@@ -61,11 +63,15 @@ void setPrinterOrientation(QPrinter& printer, int orientation) {
 }
 
 void setPrintQuality(QPrinter& printer, int quality) {
-    // High quality is the printer's full resolution, the mode the program's printer runs in.
+    // High quality is the printer's full resolution. Some printers (a PDF file among them)
+    // report only a nominal resolution below the one they already print at: never go down.
     if (quality == kHighQuality) {
         const QList<int> supported = printer.supportedResolutions();
         if (!supported.isEmpty()) {
-            printer.setResolution(*std::max_element(supported.begin(), supported.end()));
+            const int best = *std::max_element(supported.begin(), supported.end());
+            if (best > printer.resolution()) {
+                printer.setResolution(best);
+            }
         }
     }
 }
@@ -146,8 +152,8 @@ void frmPRINTFORM::PrintImage(ReportDestination& Dst, const ReportPicture& pImag
     ReportPrimitives::PrintImage(Dst, pImage, nLeft, nTop, nWidth, nHeight);
 }
 
-void frmPRINTFORM::PrintAnywhere(const PictureSurface& Src, ReportDestination& Dst,
-                                 double nLeft, double nTop, double nWidth, double nHeight) {
+void frmPRINTFORM::PrintAnywhere(const PictureSurface& Src, ReportDestination& Dst, double nLeft,
+                                 double nTop, double nWidth, double nHeight) {
     ReportPrimitives::PrintAnywhere(Src, Dst, nLeft, nTop, nWidth, nHeight);
 }
 
@@ -182,16 +188,17 @@ void frmPRINTFORM::Zoom() {
                 mScrollBar->setEnabled(false);
                 return;
             }
-            const ZoomLayout::Layout layout = ZoomLayout::PageWidth(Wp, Hp, 0);
+            const ZoomLayout::Layout layout = ZoomLayout::PageWidth(Wp, Hp, mScrollBar->value());
             mPreview->setGeometryTwips(layout.page.left, layout.page.top, layout.page.width,
                                        layout.page.height);
             msScrollTag = QString::number(layout.scroll.base);
+            mScrollUnit = layout.scroll.unit;
             mScrollBar->setMaximum(layout.scroll.max);
             mScrollBar->setPageStep(layout.scroll.largeChange);
             mScrollBar->setSingleStep(layout.scroll.smallChange);
             mScrollBar->repaint();
             mScrollBar->setEnabled(true);
-            mPreview->moveTopTwips(layout.scroll.base - mScrollBar->value());
+            mPreview->moveTopTwips(layout.scroll.pageTop(mScrollBar->value()));
         })) {
         return;
     }
@@ -210,7 +217,7 @@ void frmPRINTFORM::Zoom() {
 }
 
 void frmPRINTFORM::vsbPREVIEW_Change() {
-    mPreview->moveTopTwips(msScrollTag.toInt() - mScrollBar->value());
+    mPreview->moveTopTwips(msScrollTag.toInt() - mScrollBar->value() * mScrollUnit);
     mPreviewPanel->repaint();
 }
 
@@ -248,8 +255,9 @@ void frmPRINTFORM::printCommand(ErrorTrap& trap, bool& cancelled) {
     if (!commandStep(trap, cancelled, [&] {
             setPrinterOrientation(mPrinter, kPortrait);
             setPrintQuality(mPrinter, kHighQuality);
-            // The copies are separate documents, each printed once.
+            // The copies are separate documents, each printed once, named for the spooler.
             mPrinter.setCopyCount(1);
+            mPrinter.setDocName(QStringLiteral("Lacewright"));
         })) {
         return;
     }
@@ -257,10 +265,14 @@ void frmPRINTFORM::printCommand(ErrorTrap& trap, bool& cancelled) {
             const int copies = mDialog.Copies;
             const QString chosenFile = mPrinter.outputFileName();
             for (int copy = 1; copy <= copies; ++copy) {
-                mPrinter.setOutputFileName(PrintCopies::CopyFileName(chosenFile, copy));
+                if (!chosenFile.isEmpty()) {
+                    mPrinter.setOutputFileName(PrintCopies::CopyFileName(chosenFile, copy));
+                }
                 DrawOutputOnPrinter();
             }
-            mPrinter.setOutputFileName(chosenFile);
+            if (!chosenFile.isEmpty()) {
+                mPrinter.setOutputFileName(chosenFile);
+            }
         })) {
         return;
     }

@@ -32,10 +32,10 @@ public:
     // --- Drawing ----------------------------------------------------------------------------
     void PrintText(ReportDestination& Dst, const QString& sText, double nLeft, double nTop,
                    std::int16_t iSize, bool bBold, bool bItalic, double nWidth);
-    void PrintImage(ReportDestination& Dst, const ReportPicture& pImage, double nLeft,
-                    double nTop, double nWidth, double nHeight);
-    void PrintAnywhere(const PictureSurface& Src, ReportDestination& Dst, double nLeft,
-                       double nTop, double nWidth, double nHeight);
+    void PrintImage(ReportDestination& Dst, const ReportPicture& pImage, double nLeft, double nTop,
+                    double nWidth, double nHeight);
+    void PrintAnywhere(const PictureSurface& Src, ReportDestination& Dst, double nLeft, double nTop,
+                       double nWidth, double nHeight);
     // The report on the paper surface, or (with the printer) as one printed document.
     void DrawOutput(ReportDestination& Dst);
     void DrawOutputOnPrinter();
@@ -81,5 +81,6 @@ private:
     PictureSurface* mPreview = nullptr;
     PictureSurface* mPaper = nullptr;
     QString msScrollTag;
+    int mScrollUnit = 1;  // twips per scroll step
     CommonDialog mDialog{this};
 };

@@ -1,11 +1,13 @@
 #include "shell/VersionInformation.h"
 
+#include "platform/VersionText.h"
+
 #include <QSysInfo>
 
 namespace VersionInformation {
 
 QString LegalCopyright() {
-    return QStringLiteral("Copyright \u00A9 1996 Bramblecog. All rights reserved.");
+    return modUtility::LegalCopyright();
 }
 
 QString CompanyName() {

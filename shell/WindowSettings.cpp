@@ -1,9 +1,8 @@
 #include "shell/WindowSettings.h"
 
-#include "files/FileAccess.h"
+#include "files/FileCommands.h"
 #include "platform/RuntimeError.h"
 #include "platform/SettingsStore.h"
-#include "platform/SystemServices.h"
 
 #include <QLocale>
 
@@ -55,8 +54,7 @@ long CentredEdge(double screenTwips, double windowTwips) {
 }
 
 QString DefaultLastFile() {
-    return modUtility::StripBackslash(SystemServices::ProgramFolder()) + modUtility::Separator() +
-           QStringLiteral("untitled.lwd");
+    return FileCommands::UntitledPath();
 }
 
 }  // namespace WindowSettings

@@ -70,6 +70,9 @@ constexpr int kOutlineHeight = 4095;
 frmSPLASH::frmSPLASH(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
     setFixedSize(Twips::toPixelsX(kWidthTwips), Twips::toPixelsY(kHeightTwips));
+    // The labels were sized for an 8-point dialog font of Arial's widths, as the main window's
+    // are; the desktop's own font would clip the longer lines.
+    setFont(QFont(QStringLiteral("Arial"), 8));
     buildControls();
     Form_Load();
 }

@@ -1,30 +1,15 @@
 #include "shell/OldComponent.h"
 #include "tests/shell/ShellTests.h"
 
+#include "platform/IndexTab.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemServices.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
 
-void OldComponentTest::versionNumbers_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("Qt 6.4.2") << "6.4.2" << 604;
-    QTest::newRow("Qt 5.0.0 is the least accepted") << "5.0.0" << 500;
-    QTest::newRow("Qt 4.99") << "4.99" << 499;
-    QTest::newRow("two-digit minor") << "6.10.1" << 610;
-    QTest::newRow("not a version") << "six" << 0;
-}
-
-void OldComponentTest::versionNumbers() {
-    QFETCH(QString, text);
-    QFETCH(int, expected);
-    QCOMPARE(modMain::ComponentVersion(text), expected);
-}
-
 void OldComponentTest::runningVersionPasses() {
-    QVERIFY(modMain::ComponentVersion() >= modMain::kMinimumComponentVersion);
+    QVERIFY(IndexTab::Version() >= modMain::kMinimumComponentVersion);
 }
 
 void OldComponentTest::messageThenEnd() {

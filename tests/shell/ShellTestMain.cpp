@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
     tests.push_back(std::make_unique<SplashTest>());
     tests.push_back(std::make_unique<HelpTest>());
     tests.push_back(std::make_unique<OldComponentTest>());
+    tests.push_back(std::make_unique<LoadStepTest>());
+    tests.push_back(std::make_unique<UnloadStepTest>());
+    tests.push_back(std::make_unique<HelpMenuTest>());
+    tests.push_back(std::make_unique<StartUpTest>());
     int failures = 0;
     for (const auto& test : tests) {
         failures += QTest::qExec(test.get(), argc, argv);

@@ -66,8 +66,56 @@ private Q_SLOTS:
 class OldComponentTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void versionNumbers_data();
-    void versionNumbers();
     void runningVersionPasses();
     void messageThenEnd();
+};
+
+class LoadStepTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startingWheel_data();
+    void startingWheel();
+    void relativeCommandLineBecomesFullPath();
+    void newWheelAfterMissingLastFile();
+    void decimalPlaces_data();
+    void decimalPlaces();
+    void storedPositionIsUsedUnchecked_data();
+    void storedPositionIsUsedUnchecked();
+    void firstStartCentresWindow();
+    void unreadableStoredValue_data();
+    void unreadableStoredValue();
+    void abortWritesNoSettings();
+    void componentVersion_data();
+    void componentVersion();
+};
+
+class UnloadStepTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void closeQuestion_data();
+    void closeQuestion();
+    void settingsRoundTrip();
+    void newWheelIsRememberedAsUntitled();
+    void failingStoreSkipsLaterWrites_data();
+    void failingStoreSkipsLaterWrites();
+    void everyExitClosesHelp_data();
+    void everyExitClosesHelp();
+    void exitClosesTheHelpWindow();
+};
+
+class HelpMenuTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void menuEntries_data();
+    void menuEntries();
+    void f1OpensTopicOfFocusedControl_data();
+    void f1OpensTopicOfFocusedControl();
+    void aboutBoxIsModal();
+};
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startUpOrder();
+    void closingAfterStartUpStoresTheWheel();
 };

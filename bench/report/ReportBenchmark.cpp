@@ -1,0 +1,142 @@
+// The report's drawing costs: the whole page onto the paper image and into a PDF, one Zoom of
+// the preview (a scaled copy of the paper image), and one scroll step (a move, no drawing).
+
+#include "platform/VersionText.h"
+#include "report/PictureSurface.h"
+#include "report/PrinterDestination.h"
+#include "report/ReportContent.h"
+#include "report/ReportOutput.h"
+#include "report/frmPRINTFORM.h"
+#include "resources/Pictures.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+ReportContent WorkedExample() {
+    ReportContent c;
+    c.windowIcon = Pictures::WindowIcon();
+    c.legalNotice = modUtility::LegalCopyright();
+    const char* inputs[] = {"",
+                            "Rear wheel for the touring bike: 36 mm box-section rim, double-butted "
+                            "spokes, brass nipples; tension checked by ear.",
+                            "44",
+                            "44",
+                            "19.5",
+                            "35",
+                            "100",
+                            "600",
+                            "602",
+                            "100",
+                            "110"};
+    for (int i = 1; i <= 10; ++i) {
+        c.input[i] = QString::fromUtf8(inputs[i]);
+    }
+    c.list = {QString(), "32 spokes", "1.80 mm DB 14/15/14 gauge", "3 cross", "3 cross"};
+    c.rimMeasurement1Caption = QStringLiteral("1st measurement:");
+    c.rimMeasurement2Caption = QStringLiteral("2nd measurement:");
+    const char* results[] = {"292.63", "291.38", "0.54",   "0.59",  "30.50", "15.00",
+                             "601.00", "184.31", "185.07", "23.01", "23.11"};
+    for (int i = 0; i <= 10; ++i) {
+        c.result[i] = QString::fromLatin1(results[i]);
+    }
+    c.statusText = QStringLiteral("No Errors in calculations");
+    c.filename = QStringLiteral("/home/mechanic/wheels/touring-rear.lwd");
+    return c;
+}
+
+void LetterPdf(QPrinter& printer, const QString& file) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+}
+
+// The page drawn into the preview's paper image (200 pixels per inch, as the preview keeps it).
+void DrawOnPaper(benchmark::State& state) {
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    LetterPdf(printer, dir.filePath(QStringLiteral("unused.pdf")));
+    const ReportContent content = WorkedExample();
+    PictureSurface paper;
+    paper.setImageDotsPerInch(200);
+    for (auto _ : state) {
+        ReportOutput::DrawOutput(paper, content, printer);
+        benchmark::DoNotOptimize(paper.Picture().constBits());
+    }
+}
+BENCHMARK(DrawOnPaper)->Unit(benchmark::kMillisecond);
+
+// The page printed as one PDF document.
+void DrawIntoPdf(benchmark::State& state) {
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    LetterPdf(printer, dir.filePath(QStringLiteral("report.pdf")));
+    const ReportContent content = WorkedExample();
+    for (auto _ : state) {
+        PrinterDestination destination(printer);
+        ReportOutput::DrawOutput(destination, content, printer);
+        benchmark::DoNotOptimize(destination.documentsEnded());
+    }
+}
+BENCHMARK(DrawIntoPdf)->Unit(benchmark::kMillisecond);
+
+struct OpenPreview {
+    QTemporaryDir dir;
+    QPrinter printer{QPrinter::HighResolution};
+    ReportContent content = WorkedExample();
+    frmPRINTFORM form{[this] { return content; }, printer};
+
+    explicit OpenPreview(bool pageWidth) {
+        LetterPdf(printer, dir.filePath(QStringLiteral("unused.pdf")));
+        form.Form_Load();
+        form.setWindowState(Qt::WindowNoState);
+        form.resize(1280, 1000);
+        form.show();
+        QApplication::processEvents();
+        if (pageWidth) {
+            form.cmdBUTTON(3)->click();
+        }
+    }
+};
+
+// One Zoom: the page laid out and the paper image copied into it, scaled. Argument 1 is the
+// page-width view, 0 the whole page.
+void Zoom(benchmark::State& state) {
+    OpenPreview preview(state.range(0) == 1);
+    for (auto _ : state) {
+        preview.form.Zoom();
+    }
+}
+BENCHMARK(Zoom)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One scroll step in the page-width view: the page moves and the panel repaints.
+void Scroll(benchmark::State& state) {
+    OpenPreview preview(true);
+    QScrollBar* bar = preview.form.vsbPREVIEW();
+    int value = 0;
+    for (auto _ : state) {
+        value = value == 0 ? bar->maximum() / 2 : 0;
+        bar->setValue(value);
+    }
+}
+BENCHMARK(Scroll)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,73 @@
+#include "shell/HelpMenu.h"
+
+#include "document/frmLacewright.h"
+#include "errors/ErrorTrap.h"
+#include "platform/CommonDialog.h"
+#include "resources/Pictures.h"
+#include "shell/HelpWindow.h"
+#include "shell/frmSPLASH.h"
+
+#include <QApplication>
+#include <QShortcut>
+
+namespace HelpMenu {
+namespace {
+
+void showAbout(frmLacewright& form) {
+    frmSPLASH about(&form);
+    about.setPicture(Pictures::Render(Pictures::SpokedWheel,
+                                      Pictures::LogicalSize(Pictures::SpokedWheel),
+                                      about.devicePixelRatioF()));
+    about.exec();
+}
+
+}  // namespace
+
+void mnuHELP_Click(frmLacewright& form, int index) {
+    ErrorTrap trap(QStringLiteral("mnuHELP"));
+    CommonDialog& dialog = form.CMDialog();
+    switch (index) {
+        case Contents:
+            (void)(trap.step([&] { dialog.HelpFile = AppHelp::HelpFile(); }) && trap.step([&] {
+                dialog.HelpCommand = HelpWindow::Contents;
+            }) && trap.step([&] { dialog.ShowHelp(); }));
+            return;
+        case Support:
+            (void)(trap.step([&] { dialog.HelpFile = AppHelp::HelpFile(); }) &&
+                   trap.step([&] { dialog.HelpCommand = HelpWindow::Topic; }) &&
+                   trap.step([&] { dialog.HelpContext = SupportTopic; }) &&
+                   trap.step([&] { dialog.ShowHelp(); }));
+            return;
+        case About:
+            (void)trap.step([&] { showAbout(form); });
+            return;
+        default:
+            return;
+    }
+}
+
+void ShowContextHelp(frmLacewright& form, const QWidget* focused) {
+    ErrorTrap trap(QStringLiteral("mnuHELP"));
+    const int context = frmLacewright::helpContextOf(focused);
+    CommonDialog& dialog = form.CMDialog();
+    (void)(trap.step([&] {
+        dialog.HelpFile = AppHelp::HelpFile();
+        dialog.HelpCommand = context > 0 ? HelpWindow::Topic : HelpWindow::Contents;
+        dialog.HelpContext = context;
+    }) && trap.step([&] { dialog.ShowHelp(); }));
+}
+
+void QuitHelp(CommonDialog& dialog) {
+    dialog.HelpFile = AppHelp::HelpFile();
+    dialog.HelpCommand = HelpWindow::Quit;
+    dialog.ShowHelp();
+}
+
+void InstallContextHelp(frmLacewright& form) {
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &form);
+    f1->setContext(Qt::WindowShortcut);
+    QObject::connect(f1, &QShortcut::activated, &form,
+                     [&form] { ShowContextHelp(form, QApplication::focusWidget()); });
+}
+
+}  // namespace HelpMenu

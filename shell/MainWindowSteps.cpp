@@ -1,0 +1,139 @@
+#include "shell/MainWindowSteps.h"
+
+#include "document/frmLacewright.h"
+#include "errors/ErrorTrap.h"
+#include "files/FileCommands.h"
+#include "files/WheelFileReader.h"
+#include "platform/IndexTab.h"
+#include "platform/Twips.h"
+#include "report/PrintPreview.h"
+#include "shell/FileExists.h"
+#include "shell/HelpMenu.h"
+#include "shell/OldComponent.h"
+#include "shell/WindowSettings.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLayout>
+
+namespace MainWindowSteps {
+namespace {
+
+std::function<void()>& endRunHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+// The designed size of the window: its layout fixes it before the window is first shown.
+QSize designedSize(frmLacewright& form) {
+    if (form.layout() != nullptr) {
+        form.layout()->activate();
+    }
+    return form.frameGeometry().size();
+}
+
+constexpr int kFileNew = 0;
+
+}  // namespace
+
+void InstallCommands(frmLacewright& form) {
+    frmLacewright::Commands others;
+    others.helpMenu = [&form](int index) { HelpMenu::mnuHELP_Click(form, index); };
+    others.unload = [&form] {
+        Form_Unload(form);
+        EndRun();
+    };
+    InstallFileCommands(
+        form, [&form] { ShowPrintPreview(form); }, std::move(others));
+    HelpMenu::InstallContextHelp(form);
+}
+
+void Form_Load(frmLacewright& form, const QString& commandLine) {
+    Form_Load(form, commandLine, form.vsiLacewright()->Version());
+}
+
+void Form_Load(frmLacewright& form, const QString& commandLine, int componentVersion) {
+    ErrorTrap trap(QStringLiteral("Load"));
+    long left = 0;
+    long top = 0;
+    const bool loaded = trap.step([&] {
+        if (componentVersion < modMain::kMinimumComponentVersion) {
+            modMain::ReportOldComponent(modMain::ComponentName());
+        }
+    }) && trap.step([&] {
+        const QSize size = designedSize(form);
+        left = WindowSettings::ToLong(WindowSettings::Read(
+            WindowSettings::kLeft, QString::number(WindowSettings::CentredEdge(
+                                       Twips::screenWidth(), Twips::fromPixelsX(size.width())))));
+    }) && trap.step([&] {
+        const QSize size = designedSize(form);
+        top = WindowSettings::ToLong(WindowSettings::Read(
+            WindowSettings::kTop, QString::number(WindowSettings::CentredEdge(
+                                      Twips::screenHeight(), Twips::fromPixelsY(size.height())))));
+    }) && trap.step([&] {
+        form.move(Twips::toPixelsX(static_cast<int>(left)),
+                  Twips::toPixelsY(static_cast<int>(top)));
+    }) && trap.step([&] {
+        form.setPDecimals(WindowSettings::ToShort(
+            WindowSettings::Read(WindowSettings::kDecimalPlaces, QStringLiteral("1"))));
+    }) && trap.step([&] {
+        form.msFilename =
+            WindowSettings::Read(WindowSettings::kLastFile, WindowSettings::DefaultLastFile());
+    }) && trap.step([&] {
+        form.mCalculator.SpokeHoleDiameter(2.4);
+        form.mCalculator.ModulasOfElasticity(21000);
+    }) && trap.step([&] {
+        for (int list = 1; list <= 4; ++list) {
+            form.mlLastListIndex.at(static_cast<std::size_t>(list)) = -1;
+        }
+    }) && trap.step([&] {
+        // Kept as a full path: the wheel is saved back where it was found, and the next start
+        // finds it again from any folder.
+        if (modMain::FileExists(commandLine)) {
+            form.msFilename = QFileInfo(commandLine).absoluteFilePath();
+        }
+    }) && trap.step([&] {
+        if (modMain::FileExists(form.msFilename)) {
+            // A file the reader refuses starts a new wheel by itself: the window holds none.
+            (void)OpenWheelFile(form, form.msFilename);
+        } else {
+            form.mnuFILE_Click(kFileNew);
+        }
+        form.mbChanged = false;
+    });
+    if (!loaded) {
+        return;
+    }
+    (void)trap.step([&] { form.setWindowTitle(form.funCaption()); });
+}
+
+void Form_Unload(frmLacewright& form) {
+    ErrorTrap trap(QStringLiteral("Unload"));
+    const auto write = [&](const QString& key, const QString& value) {
+        return trap.step([&] { WindowSettings::Write(key, value); });
+    };
+    (void)(trap.step([&] { form.hide(); }) &&
+           write(WindowSettings::kHeight,
+                 QString::number(Twips::fromPixelsY(form.frameGeometry().height()))) &&
+           write(WindowSettings::kLeft, QString::number(Twips::fromPixelsX(form.x()))) &&
+           write(WindowSettings::kTop, QString::number(Twips::fromPixelsY(form.y()))) &&
+           write(WindowSettings::kWidth,
+                 QString::number(Twips::fromPixelsX(form.frameGeometry().width()))) &&
+           write(WindowSettings::kDecimalPlaces, QString::number(form.miDecimals)) &&
+           write(WindowSettings::kLastFile, form.msFilename) &&
+           trap.step([&] { HelpMenu::QuitHelp(form.CMDialog()); }));
+}
+
+void EndRun() {
+    if (endRunHook()) {
+        endRunHook()();
+        return;
+    }
+    QCoreApplication::exit(0);
+}
+
+void setEndRunHook(std::function<void()> hook) {
+    endRunHook() = std::move(hook);
+}
+
+}  // namespace MainWindowSteps

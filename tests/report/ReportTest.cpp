@@ -1,0 +1,586 @@
+#include "platform/MessageBox.h"
+#include "platform/SystemServices.h"
+#include "platform/VersionText.h"
+#include "report/PictureSurface.h"
+#include "report/PrinterDestination.h"
+#include "report/ReportContent.h"
+#include "report/ReportOutput.h"
+#include "report/ReportPrimitives.h"
+#include "report/TextWrap.h"
+#include "tests/document/WindowFixture.h"
+#include "tests/report/ReportFixture.h"
+
+#include <QLocale>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A coordinate of the page: c + w × W + h × H, for a drawing area of W by H inches.
+struct Lin {
+    double c = 0;
+    double w = 0;
+    double h = 0;
+    double at(double W, double H) const { return c + w * W + h * H; }
+};
+
+using Drawn = RecordingDestination::Drawn;
+
+const QString Description = QStringLiteral("Front wheel for the tourer");
+const QStringList WorkedExample = {"44", "44", "19.5", "35", "100", "600", "602", "100", "110"};
+
+bool near(double a, double b, double tolerance = 1e-6) {
+    return std::abs(a - b) <= tolerance;
+}
+
+QString firstWord(const QString& text) {
+    return text.section(QLatin1Char(' '), 0, 0);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Lin)
+
+// The report's layout, its text wrapping and its output to paper and printer.
+class ReportTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void wrapping_data();
+    void wrapping();
+    void printTextLinesOneLineHeightApart();
+
+    void everyItem_data();
+    void everyItem();
+    void printedWords_data();
+    void printedWords();
+    void letterPage();
+    void modeSwitchChangesOnlyModeItems();
+    void emptyDescriptionDrawsNothingElseChanges();
+    void longDescriptionRunsOn();
+    void failedCalculationPrintsItsStatus();
+
+    void printerWithoutFileIsReported();
+    void failedItemEndsThePageButItIsPrinted();
+
+private:
+    void setWorkedExample();
+    // The page's items in drawing order: position, size and style (texts only on request).
+    static void itemRows(bool textsOnly);
+    QList<Drawn> record(double W, double H);
+    QString resolve(const QString& text) const;
+    QString printLetterPdf(const ReportContent& content, const QString& name);
+
+    std::unique_ptr<WindowFixture> mFixture;
+    std::unique_ptr<QTemporaryDir> mDir;
+};
+
+void ReportTest::init() {
+    mFixture = std::make_unique<WindowFixture>();
+    mDir = std::make_unique<QTemporaryDir>();
+    setWorkedExample();
+}
+
+void ReportTest::cleanup() {
+    QCOMPARE(mFixture->boxes().pending(), 0);
+    mFixture.reset();
+    mDir.reset();
+}
+
+void ReportTest::setWorkedExample() {
+    frmLacewright& f = mFixture->form();
+    f.setPDecimals(1);  // two decimal places
+    f.setInputText(1, Description);
+    for (int i = 0; i < WorkedExample.size(); ++i) {
+        f.setInputText(i + 2, WorkedExample.at(i));
+    }
+    f.msFilename = mFixture->environment().path(QStringLiteral("tourer.lwd"));
+}
+
+QList<Drawn> ReportTest::record(double W, double H) {
+    RecordingDestination page(W, H);
+    QPrinter printer;
+    ReportOutput::DrawOutput(page, ReportContentOf(mFixture->form()), printer);
+    return page.drawn;
+}
+
+QString ReportTest::resolve(const QString& text) const {
+    if (text == QLatin1String("<legal notice>")) {
+        return modUtility::LegalCopyright();
+    }
+    if (text == QLatin1String("<description>")) {
+        return mFixture->form().inputText(1);
+    }
+    if (text == QLatin1String("<footer>")) {
+        const QDate today = SystemServices::Now().date();
+        return QLocale::system().toString(today, QLocale::LongFormat) + QStringLiteral(" - ") +
+               mFixture->form().msFilename;
+    }
+    return text;
+}
+
+QString ReportTest::printLetterPdf(const ReportContent& content, const QString& name) {
+    const QString file = mDir->filePath(name);
+    QPrinter printer(QPrinter::HighResolution);
+    UseLetterPdf(printer, file);
+    PrinterDestination destination(printer);
+    ReportOutput::DrawOutput(destination, content, printer);
+    return file;
+}
+
+// --- Wrapping --------------------------------------------------------------------------------
+
+void ReportTest::wrapping_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QString>("lines");  // joined by "|"
+    // Every character one unit wide.
+    QTest::newRow("width 0 never wraps") << "one two three four" << 0.0 << "one two three four";
+    QTest::newRow("exactly as wide stays one line") << "one two" << 7.0 << "one two";
+    QTest::newRow("one unit too wide breaks") << "one two" << 6.0 << "one |two";
+    QTest::newRow("empty text") << "" << 4.0 << "";
+    QTest::newRow("no space runs past the width") << "abcdefghij" << 4.0 << "abcdefghij";
+    QTest::newRow("first word too wide takes the rest")
+        << "abcdefgh ij kl" << 4.0 << "abcdefgh ij kl";
+    QTest::newRow("later word too wide takes the rest")
+        << "ab cdefghij kl" << 4.0 << "ab |cdefghij kl";
+    QTest::newRow("the breaking space counts") << "aaa bbb" << 3.0 << "aaa bbb";
+    QTest::newRow("three lines keep their spaces") << "aaa bbb ccc" << 4.0 << "aaa |bbb |ccc";
+    QTest::newRow("longest fitting candidate") << "aa bb cc dd" << 6.0 << "aa bb |cc dd";
+    QTest::newRow("no further space leaves the last word") << "aa bb cc" << 7.0 << "aa bb |cc";
+    QTest::newRow("double space stays on the line") << "aa  bb" << 4.0 << "aa  |bb";
+    QTest::newRow("trailing space fits") << "aa bb " << 3.0 << "aa |bb ";
+    QTest::newRow("CR LF, CR and LF start lines") << "aa\r\nbb\rcc\ndd" << 10.0 << "aa|bb|cc|dd";
+    QTest::newRow("line breaks also without a width") << "aa bb\ncc" << 0.0 << "aa bb|cc";
+    QTest::newRow("empty paragraph is an empty line") << "aa\n\nbb" << 10.0 << "aa||bb";
+    QTest::newRow("each paragraph wraps on its own")
+        << "aa bb\ncc dd ee" << 5.0 << "aa bb|cc |dd ee";
+}
+
+void ReportTest::wrapping() {
+    QFETCH(QString, text);
+    QFETCH(double, width);
+    QFETCH(QString, lines);
+    const auto measure = [](const QString& s) { return static_cast<double>(s.size()); };
+    QCOMPARE(TextWrap::WrapText(text, width, measure).join(QLatin1Char('|')), lines);
+}
+
+void ReportTest::printTextLinesOneLineHeightApart() {
+    RecordingDestination page(8.0, 10.5);
+    page.setScaleMode(ReportDestination::Inches);
+    page.FontName = QStringLiteral("Arial");
+    page.FontSize = 10;
+    page.FontBold = true;
+    const double width =
+        std::max(page.TextWidth(QStringLiteral("alpha ")), page.TextWidth(QStringLiteral("beta ")));
+    ReportPrimitives::PrintText(page, QStringLiteral("alpha beta gamma"), 1.5, 2.0, 10, true, false,
+                                width);
+    QCOMPARE(page.drawn.size(), 3);
+    const double h = page.TextHeight(QStringLiteral("alpha "));
+    QVERIFY2(h > 10.0 / 72 && h < 1.25 * 10.0 / 72, "one 10-point line");
+    const QStringList expected = {"alpha ", "beta ", "gamma"};
+    for (int i = 0; i < 3; ++i) {
+        const Drawn& line = page.drawn.at(i);
+        QCOMPARE(line.text, expected.at(i));
+        QCOMPARE(line.x1, 1.5);
+        QVERIFY(near(line.y1, 2.0 + i * h));
+        QVERIFY(line.bold && !line.italic);
+        QCOMPARE(line.size, 10.0);
+    }
+
+    // A text exactly as wide as the wrapping width stays on one line, in the real font.
+    page.drawn.clear();
+    const QString text = QStringLiteral("alpha beta gamma");
+    ReportPrimitives::PrintText(page, text, 1.5, 2.0, 10, false, true, page.TextWidth(text));
+    QCOMPARE(page.drawn.size(), 1);
+    QCOMPARE(page.drawn.first().text, text);
+}
+
+// --- The items of the page -------------------------------------------------------------------
+
+void ReportTest::everyItem_data() {
+    itemRows(false);
+}
+
+void ReportTest::itemRows(bool textsOnly) {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");  // a text's content, or a picture's number
+    QTest::addColumn<Lin>("x1");
+    QTest::addColumn<Lin>("y1");
+    QTest::addColumn<Lin>("x2");  // pictures and boxes
+    QTest::addColumn<Lin>("y2");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("style");  // "", "b", "i", "bi"
+
+    const auto text = [](const char* item, const QString& content, Lin x, Lin y, int size,
+                         const char* style) {
+        QTest::newRow(item) << int(Drawn::Text) << content << x << y << Lin{} << Lin{} << size
+                            << QString::fromLatin1(style);
+    };
+    const auto shape = [textsOnly](const char* item, int kind, const QString& content, Lin x1,
+                                   Lin y1, Lin x2, Lin y2) {
+        if (textsOnly) {
+            return;
+        }
+        QTest::newRow(item) << kind << content << x1 << y1 << x2 << y2 << 0 << QString();
+    };
+    const Lin mid{0, 0.5, 0};
+    const Lin midLabel{0.22, 0.5, 0};
+    const Lin midValue{1.51, 0.5, 0};
+    const Lin diagramBottom{4.55 - 0.75 * 0.75, 0.75 * 0.5, 0};  // 4.55 + 0.75 (W/2 - 0.75)
+
+    shape("1 icon", Drawn::Picture, "0", {0.75}, {0.75}, {1.25}, {1.25});
+    shape("2 header rule", Drawn::Box, "#000000", {0.75}, {1.35}, {-0.75, 1}, {1.4});
+    text("3 title", "Lacewright", {1.45}, {0.75}, 36, "b");
+    text("4 version", "version 96.09.003", {5.63}, {0.94}, 10, "");
+    text("5 legal notice", "<legal notice>", {5.63}, {1.08}, 10, "");
+    text("6 heading", "Description", {0.75}, {1.8}, 13, "b");
+    text("7 description", "<description>", {2.0}, {2.0}, 10, "");
+    text("8 heading", "Spoke Information", {0.75}, {2.75}, 13, "b");
+    text("9 column", "Left", {3.7}, {2.95}, 10, "b");
+    text("10 column", "Right", {5.2}, {2.95}, 10, "b");
+    text("11 label", "Spoke diameter:", {2.0}, {3.15}, 10, "b");
+    text("12 spoke diameter", "1.80 mm DB 14/15/14 gauge", {3.7}, {3.15}, 10, "");
+    text("13 label", "Spoke count:", {2.0}, {3.35}, 10, "b");
+    text("14 spoke count", "32 spokes", {3.7}, {3.35}, 10, "");
+    text("15 label", "Lacing pattern:", {2.0}, {3.55}, 10, "b");
+    text("16 lacing left", "3 cross", {3.7}, {3.55}, 10, "");
+    text("17 lacing right", "3 cross", {5.2}, {3.55}, 10, "");
+    text("18 label", "Spoke tension:", {2.0}, {3.75}, 10, "b");
+    text("19 tension left", "100 kg", {3.7}, {3.75}, 10, "");
+    text("20 tension right", "110 kg", {5.2}, {3.75}, 10, "");
+    text("21 heading", "Hub Dimensions", {0.75}, {4.35}, 13, "b");
+    text("22 heading", "Rim Measurements", mid, {4.35}, 13, "b");
+    shape("23 hub diagram", Drawn::Picture, "19", {0.75}, {4.55}, mid, diagramBottom);
+    shape("24 rim diagram", Drawn::Picture, "22", mid, {4.55}, {-0.75, 1}, diagramBottom);
+    text("25 flange left", "44", {0.75}, {5.45}, 10, "");
+    text("26 flange right", "44", {3.57}, {5.45}, 10, "");
+    text("27 locknut left", "19.5", {1.435}, {6.215}, 10, "");
+    text("28 center left", "30.50", {1.9}, {6.215}, 10, "");
+    text("29 center right", "15.00", {2.4}, {6.215}, 10, "");
+    text("30 locknut right", "35", {2.865}, {6.215}, 10, "");
+    text("31 over locknuts", "100", {2.55}, {6.683}, 10, "");
+    text("32 label", "1st measurement:", midLabel, {5.18}, 10, "b");
+    text("33 label", "Rim diameter: ", midLabel, {5.68}, 10, "b");
+    text("34 label", "2nd measurement:", midLabel, {6.18}, 10, "b");
+    text("35 measurement 1", "600", midValue, {5.18}, 10, "");
+    text("36 rim diameter", "601.00", midValue, {5.68}, 10, "");
+    text("37 measurement 2", "602", midValue, {6.18}, 10, "");
+    text("38 heading", "Calculations", {0.75}, {7.1}, 13, "b");
+    text("39 column", "Left", {3.7}, {7.3}, 10, "b");
+    text("40 column", "Right", {5.2}, {7.3}, 10, "b");
+    text("41 label", "Spoke length:", {2.0}, {7.5}, 10, "b");
+    text("42 length left", "292.63 mm", {3.7}, {7.5}, 10, "");
+    text("43 length right", "291.38 mm", {5.2}, {7.5}, 10, "");
+    text("44 label", "Spoke stretch:", {2.0}, {7.7}, 10, "b");
+    text("45 stretch left", "0.54 mm", {3.7}, {7.7}, 10, "");
+    text("46 stretch right", "0.59 mm", {5.2}, {7.7}, 10, "");
+    text("47 label", "Torsional elasticity:", {2.0}, {7.9}, 10, "b");
+    text("48 elasticity left", "184.31 kg/mm", {3.7}, {7.9}, 10, "");
+    text("49 elasticity right", "185.07 kg/mm", {5.2}, {7.9}, 10, "");
+    text("50 label", "Torsional stiffness:", {2.0}, {8.1}, 10, "b");
+    text("51 stiffness left", "23.01 mkg/deg", {3.7}, {8.1}, 10, "");
+    text("52 stiffness right", "23.11 mkg/deg", {5.2}, {8.1}, 10, "");
+    text("53 status", "No Errors in calculations", {0.75}, {8.5}, 10, "bi");
+    text("54 footer", "<footer>", {0.75}, {-1.0, 0, 1}, 10, "i");
+    shape("55 footer rule", Drawn::Box, "#000000", {0.75}, {-0.75, 0, 1}, {-0.75, 1}, {-0.8, 0, 1});
+}
+
+// Each item is one drawing, in the order of the page, when the description fits one line.
+void ReportTest::everyItem() {
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QFETCH(Lin, x1);
+    QFETCH(Lin, y1);
+    QFETCH(Lin, x2);
+    QFETCH(Lin, y2);
+    QFETCH(int, size);
+    QFETCH(QString, style);
+    const int item = QString::fromLatin1(QTest::currentDataTag()).section(' ', 0, 0).toInt();
+    // An A4 drawing area, so that the positions that follow the page's size are told apart.
+    const double W = 7.99;
+    const double H = 11.41;
+    const QList<Drawn> page = record(W, H);
+    QCOMPARE(page.size(), 55);
+    const Drawn& d = page.at(item - 1);
+    QCOMPARE(int(d.kind), kind);
+    QVERIFY2(near(d.x1, x1.at(W, H)), qPrintable(QString::number(d.x1)));
+    QVERIFY2(near(d.y1, y1.at(W, H)), qPrintable(QString::number(d.y1)));
+    if (kind == Drawn::Text) {
+        QCOMPARE(d.text, resolve(text));
+        QCOMPARE(d.size, double(size));
+        QCOMPARE(d.bold, style.contains('b'));
+        QCOMPARE(d.italic, style.contains('i'));
+        QCOMPARE(d.font, QStringLiteral("Arial"));
+        QVERIFY(d.transparent);
+        return;
+    }
+    QVERIFY2(near(d.x2, x2.at(W, H)), qPrintable(QString::number(d.x2)));
+    QVERIFY2(near(d.y2, y2.at(W, H)), qPrintable(QString::number(d.y2)));
+    if (kind == Drawn::Picture) {
+        QCOMPARE(d.picture, text.toInt());
+        QVERIFY(!d.pictureEmpty);
+    } else {
+        QCOMPARE(d.text, text);
+    }
+}
+
+void ReportTest::printedWords_data() {
+    itemRows(true);
+}
+
+// On paper the first word of each text stands where the layout puts the text: the drawing
+// area starts a quarter inch into the page, and poppler gives word boxes in points.
+void ReportTest::printedWords() {
+    QFETCH(QString, text);
+    QFETCH(Lin, x1);
+    QFETCH(Lin, y1);
+    static QList<PdfWord> words;
+    if (words.isEmpty()) {
+        words = PdfWords(printLetterPdf(ReportContentOf(mFixture->form()), "letter.pdf"));
+    }
+    const QString word = firstWord(resolve(text));
+    const double x = (0.25 + x1.at(8.0, 10.5)) * 72;
+    const double y = (0.25 + y1.at(8.0, 10.5)) * 72;
+    const auto found = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) {
+        return w.text == word && near(w.box.left(), x, 0.5) && near(w.box.top(), y, 0.5);
+    });
+    QVERIFY2(found != words.end(),
+             qPrintable(QStringLiteral("\"%1\" not at %2, %3 pt").arg(word).arg(x).arg(y)));
+}
+
+// The drawing area of Letter paper less quarter-inch margins, 8.0 by 10.5 inches.
+void ReportTest::letterPage() {
+    QString description;
+    for (int i = 0; i < 6; ++i) {
+        description += QStringLiteral("Laced three-cross with brass nipples and a light grease. ");
+    }
+    mFixture->form().setInputText(1, description.trimmed());
+    const QList<Drawn> page = record(8.0, 10.5);
+
+    const Drawn& headerRule = page.at(1);
+    QCOMPARE(headerRule.kind, Drawn::Box);
+    QVERIFY(near(headerRule.x1, 0.75) && near(headerRule.x2, 7.25));
+    QVERIFY(near(headerRule.y1, 1.35) && near(headerRule.y2, 1.4));
+    const Drawn& footerRule = page.last();
+    QCOMPARE(footerRule.kind, Drawn::Box);
+    QVERIFY(near(footerRule.x1, 0.75) && near(footerRule.x2, 7.25));
+    QVERIFY(near(std::min(footerRule.y1, footerRule.y2), 9.7));
+    QVERIFY(near(std::max(footerRule.y1, footerRule.y2), 9.75));
+    QVERIFY(near(page.at(page.size() - 2).y1, 9.5));  // the footer text's top
+
+    int diagrams = 0;
+    for (const Drawn& d : page) {
+        if (d.kind == Drawn::Picture && d.picture != 0) {
+            QVERIFY(near(d.x2 - d.x1, 3.25) && near(d.y2 - d.y1, 2.4375));
+            ++diagrams;
+        }
+        if (d.text == QLatin1String("Rim Measurements")) {
+            QVERIFY(near(d.x1, 4.0));
+        }
+    }
+    QCOMPARE(diagrams, 2);
+
+    // The description breaks where the next word with its space would pass 5.25 inches.
+    RecordingDestination measure(8.0, 10.5);
+    measure.setScaleMode(ReportDestination::Inches);
+    measure.FontName = QStringLiteral("Arial");
+    measure.FontSize = 10;
+    QStringList lines;
+    for (const Drawn& d : page) {
+        if (d.kind == Drawn::Text && near(d.x1, 2.0) && d.y1 >= 2.0 && d.y1 < 2.75 + 1.0 &&
+            description.contains(d.text)) {
+            lines << d.text;
+        }
+    }
+    QVERIFY(lines.size() > 2);
+    QCOMPARE(lines.join(QString()), description.trimmed());
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        QVERIFY(measure.TextWidth(lines.at(i)) <= 5.25);
+        const QString next = lines.at(i + 1).section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ');
+        QVERIFY(measure.TextWidth(lines.at(i) + next) > 5.25);
+    }
+
+    // The rules are solid black bars on the paper image.
+    PictureSurface paper;
+    paper.setImageDotsPerInch(100);
+    QPrinter printer(QPrinter::HighResolution);
+    UseLetterPdf(printer, mDir->filePath(QStringLiteral("unused.pdf")));
+    ReportOutput::DrawOutput(paper, ReportContentOf(mFixture->form()), printer);
+    const QImage image = paper.Picture();
+    QCOMPARE(image.size(), QSize(800, 1050));
+    const auto black = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 40; };
+    const auto white = [&image](int x, int y) { return qGray(image.pixel(x, y)) > 215; };
+    for (int y : {136, 138, 971, 973}) {
+        QVERIFY(black(76, y) && black(400, y) && black(723, y));
+        QVERIFY(white(73, y) && white(727, y));
+    }
+    QVERIFY(white(400, 133) && white(400, 142) && white(400, 967) && white(400, 977));
+}
+
+// A rear hub and a rim by circumference change the two diagrams and the two rim labels only.
+// (The rim measurements are left empty: the rim diameter is then 0 under either rule.)
+void ReportTest::modeSwitchChangesOnlyModeItems() {
+    frmLacewright& f = mFixture->form();
+    f.setInputText(7, QString());
+    f.setInputText(8, QString());
+    const QList<Drawn> before = record(8.0, 10.5);
+    f.cmdHUB_Click();
+    f.cmdRIM_Click();
+    const QList<Drawn> after = record(8.0, 10.5);
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(before.at(22).picture, 19);
+    QCOMPARE(after.at(22).picture, 20);
+    QCOMPARE(before.at(23).picture, 22);
+    QCOMPARE(after.at(23).picture, 21);
+    QCOMPARE(before.at(31).text, QStringLiteral("1st measurement:"));
+    QCOMPARE(after.at(31).text, QStringLiteral("Depth to nipple:"));
+    QCOMPARE(before.at(33).text, QStringLiteral("2nd measurement:"));
+    QCOMPARE(after.at(33).text, QStringLiteral("Circumference:"));
+    for (int i = 0; i < before.size(); ++i) {
+        if (i == 22 || i == 23 || i == 31 || i == 33) {
+            continue;
+        }
+        const Drawn& a = before.at(i);
+        const Drawn& b = after.at(i);
+        QVERIFY2(a.text == b.text && a.picture == b.picture && a.x1 == b.x1 && a.y1 == b.y1 &&
+                     a.x2 == b.x2 && a.y2 == b.y2,
+                 qPrintable(QStringLiteral("item %1 changed").arg(i + 1)));
+    }
+}
+
+// Drawn for real on one paper surface: an empty description leaves its place white, with
+// nothing left of the earlier drawing, and the rest of the page as it was; the same wheel on
+// the same day gives the same page.
+void ReportTest::emptyDescriptionDrawsNothingElseChanges() {
+    QPrinter printer(QPrinter::HighResolution);
+    UseLetterPdf(printer, mDir->filePath(QStringLiteral("unused.pdf")));
+    PictureSurface paper;
+    paper.setImageDotsPerInch(100);
+    const auto paperImage = [&] {
+        ReportOutput::DrawOutput(paper, ReportContentOf(mFixture->form()), printer);
+        return paper.Picture();
+    };
+    const QImage withText = paperImage();
+    QCOMPARE(paperImage(), withText);
+    mFixture->form().setInputText(1, QString());
+    const QImage without = paperImage();
+    QCOMPARE(without.size(), withText.size());
+
+    const QRect descriptionPlace(200, 195, 525, 30);  // (2.0, 1.95) to (7.25, 2.25) inches
+    bool inkWithText = false;
+    for (int y = 0; y < without.height(); ++y) {
+        for (int x = 0; x < without.width(); ++x) {
+            if (descriptionPlace.contains(x, y)) {
+                QVERIFY2(without.pixel(x, y) == qRgb(255, 255, 255),
+                         qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+                inkWithText = inkWithText || withText.pixel(x, y) != qRgb(255, 255, 255);
+            } else if (without.pixel(x, y) != withText.pixel(x, y)) {
+                QFAIL(qPrintable(QStringLiteral("changed at %1, %2").arg(x).arg(y)));
+            }
+        }
+    }
+    QVERIFY(inkWithText);
+}
+
+// A description of many lines runs on into the next section, nothing cut; a line break in it
+// starts a new line.
+void ReportTest::longDescriptionRunsOn() {
+    QString paragraph;
+    for (int i = 0; i < 12; ++i) {
+        paragraph += QStringLiteral("Spokes stress-relieved twice, rim joint opposite the valve. ");
+    }
+    const QString last = QStringLiteral("Trued to 0.2 mm.");
+    mFixture->form().setInputText(1, paragraph + QStringLiteral("\n") + last);
+    const QList<Drawn> page = record(8.0, 10.5);
+
+    QList<Drawn> lines;
+    for (const Drawn& d : page) {
+        if (d.kind == Drawn::Text && d.x1 == 2.0 && d.y1 >= 2.0 && d.y1 < 4.0 && !d.bold) {
+            lines << d;
+        }
+    }
+    const double h = lines.at(1).y1 - lines.at(0).y1;
+    QVERIFY(h > 10.0 / 72 && h < 1.25 * 10.0 / 72);
+    QString joined;
+    for (int i = 0; i < lines.size(); ++i) {
+        QVERIFY(near(lines.at(i).y1, 2.0 + i * h));
+        joined += lines.at(i).text;
+    }
+    QCOMPARE(lines.last().text, last);
+    QCOMPARE(joined, paragraph + last);
+    QVERIFY(lines.last().y1 > 2.75);  // past the "Spoke Information" heading
+    const auto heading = std::find_if(page.begin(), page.end(), [](const Drawn& d) {
+        return d.text == QLatin1String("Spoke Information");
+    });
+    QVERIFY(heading != page.end() && heading->y1 == 2.75);
+}
+
+void ReportTest::failedCalculationPrintsItsStatus() {
+    frmLacewright& f = mFixture->form();
+    f.setInputText(7, QStringLiteral("30"));
+    f.setInputText(8, QStringLiteral("30"));
+    QCOMPARE(f.statusText(), QStringLiteral("Rim smaller than Flange Diameter"));
+    const QList<Drawn> page = record(8.0, 10.5);
+    const Drawn& status = page.at(52);
+    QCOMPARE(status.text, QStringLiteral("Rim smaller than Flange Diameter"));
+    QVERIFY(status.bold && status.italic);
+    QCOMPARE(status.y1, 8.5);
+    QCOMPARE(page.at(41).text, f.resultText(0) + QStringLiteral(" mm"));
+    QCOMPARE(page.at(35).text, f.resultText(6));
+    QCOMPARE(page.at(35).text, QStringLiteral("30.00"));
+}
+
+// --- Printing --------------------------------------------------------------------------------
+
+// With no printer a default printer writes PDF to no file: the user is told, nothing is
+// printed, and the same printer still prints once a file is chosen.
+void ReportTest::printerWithoutFileIsReported() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    mFixture->boxes().answer(MsgBox::Ignore);
+    {
+        PrinterDestination destination(printer);
+        ReportOutput::DrawOutput(destination, ReportContentOf(mFixture->form()), printer);
+        QCOMPARE(destination.documentsEnded(), 0);
+    }
+    QCOMPARE(mFixture->boxes().boxes().size(), 1);
+    const TestSupport::Box box = mFixture->boxes().boxes().first();
+    QVERIFY2(box.text.contains(QLatin1String("Printer error")), qPrintable(box.text));
+    QVERIFY(box.text.contains(QLatin1String("DrawOutput")));
+
+    const QString file = mDir->filePath(QStringLiteral("chosen.pdf"));
+    UseLetterPdf(printer, file);
+    PrinterDestination destination(printer);
+    ReportOutput::DrawOutput(destination, ReportContentOf(mFixture->form()), printer);
+    QCOMPARE(PdfPages(file), 1);
+}
+
+// An item that fails and is ignored leaves the items after it undrawn, and the page drawn so
+// far is still printed as one document.
+void ReportTest::failedItemEndsThePageButItIsPrinted() {
+    ReportContent content = ReportContentOf(mFixture->form());
+    content.hubPictureNumber = 999;  // no such picture
+    mFixture->boxes().answer(MsgBox::Ignore);
+    const QString file = printLetterPdf(content, "partial.pdf");
+    QCOMPARE(mFixture->boxes().boxes().size(), 1);
+    QVERIFY(mFixture->boxes().boxes().first().text.contains(QLatin1String("DrawReport")));
+    QCOMPARE(PdfPages(file), 1);
+    QStringList texts;
+    for (const PdfWord& w : PdfWords(file)) {
+        texts << w.text;
+    }
+    QVERIFY(texts.contains(QStringLiteral("Hub")));
+    QVERIFY(texts.contains(QStringLiteral("Measurements")));
+    QVERIFY(!texts.contains(QStringLiteral("Calculations")));
+}
+
+QTEST_MAIN(ReportTest)
+#include "ReportTest.moc"
