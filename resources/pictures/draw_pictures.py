@@ -391,7 +391,8 @@ def tape(d):
     s = (SECOND_Y - RIM_CY) / ry
     meet_x = RIM_CX - rx * math.sqrt(1 - s * s)
     d.path(f"M{meet_x:.2f},{SECOND_Y} L{meet_x - 8:.2f},{SECOND_Y + 18} "
-           f"L{meet_x - 3:.2f},{SECOND_Y + 20} L{meet_x + 3:.2f},{SECOND_Y + 4} Z", fill="#e0b000", width=0.6)
+           f"L{meet_x - 3:.2f},{SECOND_Y + 20} L{meet_x + 3:.2f},{SECOND_Y + 4} Z",
+           fill="#e0b000", width=0.6)
     d.text(meet_x - 10, 228, "tape", size=8, anchor="middle")
     return meet_x
 
