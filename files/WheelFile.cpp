@@ -75,20 +75,20 @@ RecordAssembler::State RecordAssembler::start(const QString& firstField, int fie
     mText = line;
     mPendingEnd = lineEnd;
     mFields.clear();
+    mLatest.clear();
     mFirstLineFields.clear();
     if (firstField != HeaderText()) {
         return mState = State::Refused;
     }
-    const State evaluated = evaluate();
+    const State now = evaluate();
     if (fieldCount == FieldCount) {
-        if (evaluated == State::Unfinished) {
-            mFirstLineFields = line.split(kComma);
-            return mState = State::Unfinished;
+        if (now != State::Unfinished) {
+            mFields = line.split(kComma);
+            return mState = State::Complete;
         }
-        mFields = line.split(kComma);
-        return mState = State::Complete;
+        mFirstLineFields = line.split(kComma);
     }
-    return mState = evaluated;
+    return mState = now == State::Refused ? State::Refused : State::Unfinished;
 }
 
 RecordAssembler::State RecordAssembler::add(const QString& line, const QString& lineEnd) {
@@ -98,29 +98,33 @@ RecordAssembler::State RecordAssembler::add(const QString& line, const QString& 
     mText += mPendingEnd;
     mText += line;
     mPendingEnd = lineEnd;
-    return mState = settle(evaluate());
+    if (evaluate() == State::Refused) {
+        return finish();
+    }
+    return mState;
 }
 
+// The record ends where the file's last complete reading ends; failing that, a first line of
+// 17 fields stands on its own.
 RecordAssembler::State RecordAssembler::finish() {
     if (mState != State::Unfinished) {
         return mState;
     }
-    return mState = settle(State::Refused);
-}
-
-// A record that cannot be completed falls back on the 17 fields of its first line, if it had
-// them.
-RecordAssembler::State RecordAssembler::settle(State evaluated) {
-    if (evaluated == State::Refused && !mFirstLineFields.isEmpty()) {
-        mFields = std::exchange(mFirstLineFields, {});
-        return State::Complete;
+    if (!mLatest.isEmpty()) {
+        mFields = std::exchange(mLatest, {});
+        return mState = State::Complete;
     }
-    return evaluated;
+    if (!mFirstLineFields.isEmpty()) {
+        mFields = std::exchange(mFirstLineFields, {});
+        return mState = State::Complete;
+    }
+    return mState = State::Refused;
 }
 
-// The record is complete when its last fifteen fields hold no quote and no line break and
-// the text between the header and them is a quoted description. Only the tail is searched,
-// so that a record growing line by line costs no more than its length.
+// The text read so far is a complete record when its last fifteen fields hold no quote and no
+// line break and the text between the header and them is a quoted description; the fields are
+// then kept as the latest complete reading. Refused: the text can never become a record. Only
+// the tail is searched, so that a record growing line by line costs no more than its length.
 RecordAssembler::State RecordAssembler::evaluate() {
     if (mText.size() > AwkReader::MaxLineLength) {
         return State::Refused;
@@ -159,9 +163,9 @@ RecordAssembler::State RecordAssembler::evaluate() {
     if (closing <= opening || mText.at(closing) != kQuote) {
         return State::Unfinished;
     }
-    mFields =
+    mLatest =
         QStringList{mText.left(headerEnd), mText.mid(headerEnd + 1, tailComma - headerEnd - 1)};
-    mFields += mText.mid(tailComma + 1).split(kComma);
+    mLatest += mText.mid(tailComma + 1).split(kComma);
     return State::Complete;
 }
 

@@ -14,6 +14,7 @@ clang++-14 -std=c++20 -g -O1 -fPIC -Wall -Wextra -Werror \
     -I"$top" $(pkg-config --cflags Qt6Core) \
     "$top/fuzz/WheelReaderFuzz.cpp" \
     "$top/files/WheelFile.cpp" \
+    "$top/document/NumberText.cpp" \
     "$top/platform/AwkReader.cpp" \
     "$top/platform/RuntimeError.cpp" \
     $(pkg-config --libs Qt6Core) -o "$target"

@@ -16,8 +16,10 @@
 namespace {
 
 // Keeps what the user pastes or drops within the limit; a text that is already longer (set by
-// the program, which the limit never cuts) may still shrink. The line edit undoes an edit only
-// from a state it found valid, so the program's own writes must count as valid too.
+// the program, which the limit never cuts) may still shrink. A comma or a double quote can
+// never be part of a number and would split the box's field in a wheel file, so no paste or
+// drop may bring one in. The line edit undoes an edit only from a state it found valid, so the
+// program's own writes must count as valid too.
 class LengthLimit : public QValidator {
 public:
     LengthLimit(int maxLength, const QString* previous, const bool* programWrite, QObject* parent)
@@ -27,12 +29,23 @@ public:
           mProgramWrite(programWrite) {}
 
     State validate(QString& input, int&) const override {
-        const bool fits =
-            *mProgramWrite || input.size() <= mMaxLength || input.size() <= mPrevious->size();
-        return fits ? Acceptable : Invalid;
+        if (*mProgramWrite) {
+            return Acceptable;
+        }
+        const bool fits = input.size() <= mMaxLength || input.size() <= mPrevious->size();
+        return fits && !bringsInFieldSeparator(input) ? Acceptable : Invalid;
     }
 
 private:
+    bool bringsInFieldSeparator(const QString& input) const {
+        for (const QChar character : {QChar(u','), QChar(u'"')}) {
+            if (input.count(character) > mPrevious->count(character)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     int mMaxLength;
     const QString* mPrevious;
     const bool* mProgramWrite;

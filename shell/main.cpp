@@ -1,4 +1,5 @@
 #include "shell/Main.h"
+#include "shell/SessionEnd.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     if (!form || !form->isVisible()) {
         return 0;
     }
+    modMain::AskBeforeSessionEnds(*form);
     if (qEnvironmentVariableIsSet("LACEWRIGHT_QUIT_WHEN_SHOWN")) {
         app.installEventFilter(new QuitWhenShown(form.get()));
     }

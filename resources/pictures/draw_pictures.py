@@ -277,18 +277,27 @@ def hub(rear):
 # ---------------------------------------------------------------------------------------------
 # Rim diagrams (351 x 261). The three boxes stand at x 157-197 (y 74-87, 125-138, 189-203)
 # with their captions to the left, so the rim is drawn on the right and each dimension is led
-# to the right edge of its box. The printed report writes its labels from x 24 and its values
-# from x 163 at y 67, 121 and 174; the left half stays free at those heights.
+# towards its box. The printed report writes its labels from x 24 and its values from x 156
+# to 163, depending on the paper's printable width (7.9 to 8.3 inches), over rows that start
+# near y 67, 121 and 174. A value of seven characters, a rim diameter at three decimals,
+# reaches x 221 on the narrowest of those papers (x 226 on A4 with quarter-inch margins, 7.77
+# inches), and its digits end 1 to 3 px above the bottom of the window's box. So the ring and
+# the tape stay right of x 228; the two measurements are led from the lower part of their
+# boxes, which on paper runs under the printed value like the shoulder of a leader; the rim
+# diameter, whose box has no room below its value, is led only from where the ring begins.
 
-RIM_CX = 278
+RIM_CX = 289
 RIM_CY = 131
-RIM_RX = 64           # outer surface (tyre bed) of a standing rim seen at an angle
+RIM_RX = 54           # outer surface (tyre bed) of a standing rim seen at an angle
 RIM_RY = 100
-SEAT_RX = 53          # nipple seats
-SEAT_RY = 89
+SEAT_RX = RIM_RX - 11  # nipple seats, one section's depth inside the outer surface
+SEAT_RY = RIM_RY - 11
 RIM_FILL = "#cdd6de"
 SECTION_FILL = "#59636d"
-LEADER_START = 201   # just clear of the box and of a printed value of five characters
+BOX_RIGHT = 197
+FIRST_Y = 85.5        # first measurement, at the foot of its box
+SECOND_Y = 196        # second measurement, in the lower half of its box
+RESULT_LEADER_START = 229  # just clear of the widest printed rim diameter
 
 
 def rim_ring(d):
@@ -333,7 +342,7 @@ def rim_section(d, x_outer, y, inward, scale=1.0):
 def rim_diameter_line(d):
     left, right = RIM_CX - SEAT_RX, RIM_CX + SEAT_RX
     d.dimension(left, RIM_CY, right, RIM_CY)
-    d.leader([(LEADER_START, RIM_CY), (left - 1, RIM_CY)], arrow=False)
+    d.leader([(RESULT_LEADER_START, RIM_CY), (left - 1, RIM_CY)], arrow=False)
 
 
 def rim_diameters():
@@ -346,21 +355,22 @@ def rim_diameters():
     d.line(RIM_CX, RIM_CY - SEAT_RY - 8, RIM_CX, RIM_CY + SEAT_RY + 8, stroke="#555555",
            width=0.4, dash="8 2 2 2")
     rim_diameter_line(d)
-    # Between the caption rows the left side is free for a label of the sections.
-    seat_x = RIM_CX - SEAT_RX
+    # Between the caption rows the left side is free for a label of the sections; its leader
+    # meets the seat low enough to pass under a printed rim diameter.
+    seat_x, seat_y = seat_point_at_y(RIM_CY + 8)
     d.text(196, 158, "nipple seat", size=7.5, anchor="end")
-    d.leader([(197, 155), (seat_x - 2, RIM_CY + 3)])
+    d.leader([(197, 155), (seat_x - 2, seat_y)])
 
-    first = seat_point_at_y(80)
+    first = seat_point_at_y(FIRST_Y)
     first_end = (2 * RIM_CX - first[0], 2 * RIM_CY - first[1])
     d.dimension(*first, *first_end)
-    d.leader([(LEADER_START, 80.5), (first[0] - 2, 80.5)], arrow=False)
+    d.leader([(BOX_RIGHT, FIRST_Y), (first[0] - 2, FIRST_Y)], arrow=False)
     d.text(first_end[0] - 10, first_end[1] - 6, "1st", size=8, anchor="end")
 
-    second = seat_point_at_y(196)
+    second = seat_point_at_y(SECOND_Y)
     second_end = (2 * RIM_CX - second[0], 2 * RIM_CY - second[1])
     d.dimension(*second, *second_end)
-    d.leader([(LEADER_START, 196), (second[0] - 2, 196)], arrow=False)
+    d.leader([(BOX_RIGHT, SECOND_Y), (second[0] - 2, SECOND_Y)], arrow=False)
     d.text(second_end[0] - 10, second_end[1] + 12, "2nd", size=8, anchor="end")
     return d
 
@@ -378,10 +388,11 @@ def tape(d):
         y1 = RIM_CY + (ry + 2.2 - length) * math.sin(theta)
         d.line(x0, y0, x1, y1, width=0.4)
     # The tape's free end with its hook, held where it meets itself.
-    s = (196 - RIM_CY) / ry
+    s = (SECOND_Y - RIM_CY) / ry
     meet_x = RIM_CX - rx * math.sqrt(1 - s * s)
-    d.path(f"M{meet_x:.2f},196 L{meet_x - 8:.2f},214 L{meet_x - 3:.2f},216 "
-           f"L{meet_x + 3:.2f},200 Z", fill="#e0b000", width=0.6)
+    d.path(f"M{meet_x:.2f},{SECOND_Y} L{meet_x - 8:.2f},{SECOND_Y + 18} "
+           f"L{meet_x - 3:.2f},{SECOND_Y + 20} L{meet_x + 3:.2f},{SECOND_Y + 4} Z",
+           fill="#e0b000", width=0.6)
     d.text(meet_x - 10, 228, "tape", size=8, anchor="middle")
     return meet_x
 
@@ -393,7 +404,7 @@ def rim_circumference():
     meet_x = tape(d)
     rim_diameter_line(d)
     two_line_label(d, RIM_CX, RIM_CY + 13, "nipple seat", "to nipple seat", size=7.5)
-    d.leader([(LEADER_START, 196), (meet_x - 3, 196)])
+    d.leader([(BOX_RIGHT, SECOND_Y), (meet_x - 3, SECOND_Y)])
 
     # Enlarged cross-section above the first box: outer surface up, nipple seat down.
     scale = 3.0

@@ -46,6 +46,8 @@ private Q_SLOTS:
     void saveFollowsTheChangedFlag();
     void paste_data();
     void paste();
+    void ownPasteNeverBringsInAFieldSeparator_data();
+    void ownPasteNeverBringsInAFieldSeparator();
     void pasteOfAnOverflowingNumberIsReported_data();
     void pasteOfAnOverflowingNumberIsReported();
     void cutOnAResultBoxCopiesOnly();
@@ -509,6 +511,31 @@ void EditingTest::paste() {
     QTest::keyClick(form().txtBOX(index)->widget(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(form().inputText(index), after);
     QVERIFY(form().mbChanged);
+}
+
+void EditingTest::ownPasteNeverBringsInAFieldSeparator_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("comma") << "1,5"
+                           << "12";
+    QTest::newRow("double quote") << "\"7"
+                                  << "12";
+    QTest::newRow("digits") << "34"
+                            << "1234";
+}
+
+// The box's own paste (its context menu, middle click) and drops take text as it stands, but a
+// comma or a double quote in a numeric input would make the saved wheel unreadable.
+void EditingTest::ownPasteNeverBringsInAFieldSeparator() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, after);
+    form().setInputText(6, QStringLiteral("12"));
+    mFixture->focusInput(6);
+    auto* edit = static_cast<QLineEdit*>(form().txtBOX(6)->widget());
+    edit->setCursorPosition(2);
+    QApplication::clipboard()->setText(clipboard);
+    edit->paste();
+    QCOMPARE(form().inputText(6), after);
 }
 
 void EditingTest::pasteOfAnOverflowingNumberIsReported_data() {

@@ -348,7 +348,7 @@ void FileCommandsTest::refusedFileKeepsTheWheel_data() {
                                << QStringList{kRefusal};
     QTest::newRow("empty file") << QByteArray() << ok << QStringList{kRefusal};
     QTest::newRow("empty line") << QByteArray("\r\n") << ok << QStringList{kRefusal};
-    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 20) << ok
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18) << ok
                             << QStringList{kRefusal};
     QTest::newRow("NUL in the header")
         << QByteArray(kExampleLine).replace("96.05", QByteArray("96\0.05", 6)) << ok
@@ -359,7 +359,11 @@ void FileCommandsTest::refusedFileKeepsTheWheel_data() {
         << kHeader + "\"" + QByteArray(100000, 'x') + "\"" +
                kExampleLine.mid(kExampleLine.indexOf(", 38"))
         << QList<int>{MsgBox::Ignore, MsgBox::OK}
-        << QStringList{modUtility::ErrorMessageText(2, ImportErrorText(2), "Import Parser"),
+        << QStringList{modUtility::ErrorMessageText(2,
+                                                    "The file contains lines longer than 64k "
+                                                    "characters. In this case, Awk truncates the "
+                                                    "line.",
+                                                    "Import Parser"),
                        kRefusal};
 }
 
@@ -393,14 +397,25 @@ void FileCommandsTest::refusedFileKeepsTheWheel() {
 
 void FileCommandsTest::startUpRefusalLeavesANewWheel_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("not a wheel file") << QByteArray("Lacewright 96.05.31\r\n");
-    QTest::newRow("empty file") << QByteArray();
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("not a wheel file")
+        << QByteArray("Lacewright 96.05.31\r\n") << true << int(MsgBox::OK) << kRefusal;
+    QTest::newRow("empty file") << QByteArray() << true << int(MsgBox::OK) << kRefusal;
+    QTest::newRow("missing file")
+        << QByteArray() << false << int(MsgBox::Ignore)
+        << modUtility::ErrorMessageText(
+               1, "The file specified by the FileName property can't be found.", "Import Parser");
 }
 
-// At start-up the window has never held a wheel: a refused last file leaves a new, unchanged
-// wheel.
+// At start-up the window has never held a wheel: a last file that cannot be read leaves a new,
+// unchanged wheel.
 void FileCommandsTest::startUpRefusalLeavesANewWheel() {
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, exists);
+    QFETCH(int, answer);
+    QFETCH(QString, text);
     Window& w = *mWindow;
     const WheelState fresh = w.state();
     frmLacewright starting;
@@ -409,10 +424,12 @@ void FileCommandsTest::startUpRefusalLeavesANewWheel() {
     starting.setPDecimals(1);
     InstallFileCommands(starting, {});
     QCOMPARE(starting.listIndex(1), -1);
-    w.environment().writeFile(QStringLiteral("last.lwd"), bytes);
-    w.boxes().answer(MsgBox::OK);
+    if (exists) {
+        w.environment().writeFile(QStringLiteral("last.lwd"), bytes);
+    }
+    w.boxes().answer(answer);
     QCOMPARE(OpenWheelFile(starting, w.environment().path(QStringLiteral("last.lwd"))), false);
-    QCOMPARE(boxTexts(w.boxes()), QStringList{kRefusal});
+    QCOMPARE(boxTexts(w.boxes()), QStringList{text});
     starting.subCalculate();
     const WheelState state = stateOf(starting);
     QCOMPARE(state.inputs, fresh.inputs);
@@ -450,8 +467,8 @@ void FileCommandsTest::oddFields_data() {
         << 10 << 0 << false;
 }
 
-// Wheel files with fields the window refuses: the error is reported under the Scan handler,
-// the fields before it stay set and the rest are not applied.
+// Wheel files with odd line ends read whole; a field the window refuses is reported under the
+// Scan handler, the fields before it stay set and the rest are not applied.
 void FileCommandsTest::oddFields() {
     QFETCH(QByteArray, bytes);
     QFETCH(QList<int>, answers);

@@ -138,6 +138,12 @@ void WheelFileTest::descriptionRoundTrip_data() {
     QTest::newRow("first line of 17 fields, quote in its last field")
         << "a" + QString(15, QChar(',')) + "\"\n\""
         << "a" + QString(15, QChar(',')) + "\"\n\"";
+    QTest::newRow("a line that looks like the end")
+        << "a\nb\", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15\nc"
+        << "a\nb\", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15\nc";
+    QTest::newRow("a first line that looks like the end")
+        << "a, b\", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15\nc"
+        << "a, b\", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15\nc";
     QTest::newRow("trailing line break") << "a\n"
                                          << "a\n";
     QTest::newRow("leading line break") << "\na"

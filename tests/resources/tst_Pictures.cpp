@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
@@ -63,6 +65,8 @@ private Q_SLOTS:
     void desktopIconsMatchTheDrawing();
     void areasForTheWindowStayClear_data();
     void areasForTheWindowStayClear();
+    void printedRimValuesStayClear_data();
+    void printedRimValuesStayClear();
 };
 
 void TestPictures::rendersEveryPicture_data() {
@@ -324,6 +328,67 @@ void TestPictures::areasForTheWindowStayClear() {
     int marked = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y).lightness() < 235) {
+                ++marked;
+            }
+        }
+    }
+    QCOMPARE(marked, 0);
+}
+
+void TestPictures::printedRimValuesStayClear_data() {
+    // The report stretches the rim diagram into a box from the page's middle, (W / 2 - 0.75)
+    // inches wide and three quarters as high, and prints each value 1.51 inches right of the
+    // middle, at these distances below the box's top. W is the printable width of the paper.
+    QTest::addColumn<int>("number");
+    QTest::addColumn<double>("pageWidth");
+    QTest::addColumn<double>("top");
+    const QList<QPair<const char*, double>> rows = {
+        {"first measurement", 0.63}, {"rim diameter", 1.13}, {"second measurement", 1.63}};
+    for (int rim : {int(Pictures::RimCircumference), int(Pictures::RimDiameters)}) {
+        for (double width : {7.9, 8.0, 8.3}) {
+            for (const auto& [name, top] : rows) {
+                QTest::addRow("%d %s on %g in", rim, name, width) << rim << width << top;
+            }
+        }
+        // Below 7.9 inches the measurements' leaders, which run under their values, come
+        // close; the rim diameter has no leader there, so the ring keeps clear of it even on
+        // A4 with quarter-inch margins.
+        QTest::addRow("%d rim diameter on 7.77 in", rim) << rim << 7.77 << rows.at(1).second;
+    }
+}
+
+void TestPictures::printedRimValuesStayClear() {
+    QFETCH(int, number);
+    QFETCH(double, pageWidth);
+    QFETCH(double, top);
+    constexpr int kDpi = 300;
+    const double boxWidth = pageWidth / 2 - 0.75;
+    QImage image(qRound(boxWidth * kDpi), qRound(0.75 * boxWidth * kDpi), QImage::Format_ARGB32);
+    image.setDotsPerMeterX(qRound(kDpi / 0.0254));
+    image.setDotsPerMeterY(qRound(kDpi / 0.0254));
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        Pictures::Paint(painter, number, QRectF(image.rect()));
+    }
+
+    // The widest value left room for: a rim diameter at three decimals, in the report's font.
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(10);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(font, &image);
+    const QPointF baseline(1.51 * kDpi, top * kDpi + metrics.ascent());
+    const double margin = 0.015 * kDpi;
+    const QRect ink = metrics.tightBoundingRect(QStringLiteral("601.000"))
+                          .translated(baseline)
+                          .adjusted(-margin, -margin, margin, margin)
+                          .toAlignedRect();
+    QVERIFY(image.rect().contains(ink));
+
+    int marked = 0;
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
+        for (int x = ink.left(); x <= ink.right(); ++x) {
             if (image.pixelColor(x, y).lightness() < 235) {
                 ++marked;
             }

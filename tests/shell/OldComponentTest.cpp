@@ -17,13 +17,13 @@ void OldComponentTest::messageThenEnd() {
     TestSupport::ScriptedMessageBoxes boxes;
     boxes.answer(MsgBox::OK);
     QVERIFY_THROWS_EXCEPTION(SystemServices::ProgramEnded,
-                             modMain::ReportOldComponent(QStringLiteral("The Part")));
+                             modMain::ReportOldComponent(QStringLiteral("The Widget Library")));
     QVERIFY(environment.programEnded());
     QCOMPARE(boxes.boxes().size(), 1);
     QCOMPARE(boxes.boxes()[0].style, 16);
     QCOMPARE(boxes.boxes()[0].caption, QStringLiteral("Lacewright"));
     QCOMPARE(boxes.boxes()[0].text,
-             QStringLiteral("The Part, currently loaded is an earlier version than that "
+             QStringLiteral("The Widget Library, currently loaded is an earlier version than that "
                             "specified during the design of this program. Please re-install "
                             "Lacewright (this will not affect you currrent settings), Reboot "
                             "Windows, and Try Again."));

@@ -5,6 +5,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
 #include "shell/HelpWindow.h"
+#include "shell/SessionEnd.h"
 #include "shell/WindowSettings.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -33,18 +34,26 @@ struct HelpRecorder {
 }  // namespace
 
 void UnloadStepTest::closeQuestion_data() {
+    QTest::addColumn<int>("way");
     QTest::addColumn<bool>("changed");
     QTest::addColumn<int>("answer");  // 0: no question expected
     QTest::addColumn<bool>("closes");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("nothing changed: no question") << false << 0 << true << false;
-    QTest::newRow("Yes saves, then closes") << true << int(MsgBox::Yes) << true << true;
-    QTest::newRow("No closes without saving") << true << int(MsgBox::No) << true << false;
-    QTest::newRow("Cancel keeps the program running")
-        << true << int(MsgBox::Cancel) << false << false;
+    const char* ways[] = {"File > Exit", "close box", "session end"};
+    for (int way = 0; way < 3; ++way) {
+        const auto row = [&](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(ways[way], name)));
+        };
+        row("nothing changed: no question") << way << false << 0 << true << false;
+        row("Yes saves, then closes") << way << true << int(MsgBox::Yes) << true << true;
+        row("No closes without saving") << way << true << int(MsgBox::No) << true << false;
+        row("Cancel keeps the program running")
+            << way << true << int(MsgBox::Cancel) << false << false;
+    }
 }
 
 void UnloadStepTest::closeQuestion() {
+    QFETCH(int, way);
     QFETCH(bool, changed);
     QFETCH(int, answer);
     QFETCH(bool, closes);
@@ -63,7 +72,13 @@ void UnloadStepTest::closeQuestion() {
     }
     shell.store(WindowSettings::kLastFile, QStringLiteral("before the close"));
 
-    form.mnuFILE(7)->trigger();  // File > Exit
+    if (way == 0) {
+        form.mnuFILE(7)->trigger();
+    } else if (way == 1) {
+        form.close();
+    } else {
+        QCOMPARE(modMain::SessionMayEnd(form), closes);
+    }
 
     QCOMPARE(shell.boxes().boxes().size(), answer != 0 ? 1 : 0);
     QCOMPARE(shell.runEnded(), closes);
