@@ -1,7 +1,9 @@
 // Time from process start to the main window shown and enabled with a wheel loaded, next to a
-// bare Qt window that shows and ends, measured alternately in the same run. Both say "shown" on
+// bare Qt window that shows and ends, measured alternately in the same run. All say "shown" on
 // their standard output once their window has painted (the program when told so by
-// LACEWRIGHT_QUIT_WHEN_SHOWN) and then end; the time runs to that word, not to the end.
+// LACEWRIGHT_QUIT_WHEN_SHOWN) and then end; the time runs to that word, not to the end. A third
+// run, the bare window with one line of text, shows how much of the difference any window with
+// text pays for reading the font database.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -112,23 +114,29 @@ void BM_StartUpAgainstBareWindow(benchmark::State& state) {
     const Scratch scratch;
     const std::vector<std::string> program = {LW_PROGRAM, scratch.wheel.string()};
     const std::vector<std::string> bare = {LW_BARE_WINDOW};
+    const std::vector<std::string> bareText = {LW_BARE_WINDOW, "--text"};
     double programTotal = 0;
     double bareTotal = 0;
+    double bareTextTotal = 0;
     for (auto _ : state) {
         const double bareTime = timedRun(scratch, bare);
         const double programTime = timedRun(scratch, program);
-        if (bareTime < 0 || programTime < 0) {
+        const double bareTextTime = timedRun(scratch, bareText);
+        if (bareTime < 0 || programTime < 0 || bareTextTime < 0) {
             state.SkipWithError("a program did not start or did not end cleanly");
             return;
         }
         bareTotal += bareTime;
         programTotal += programTime;
+        bareTextTotal += bareTextTime;
         state.SetIterationTime(programTime);
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["lacewright_ms"] = 1000.0 * programTotal / runs;
     state.counters["bare_window_ms"] = 1000.0 * bareTotal / runs;
+    state.counters["bare_text_ms"] = 1000.0 * bareTextTotal / runs;
     state.counters["ratio"] = programTotal / bareTotal;
+    state.counters["text_ratio"] = bareTextTotal / bareTotal;
 }
 BENCHMARK(BM_StartUpAgainstBareWindow)
     ->UseManualTime()
