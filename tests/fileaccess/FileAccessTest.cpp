@@ -1,15 +1,14 @@
 #include "files/FileAccess.h"
 #include "platform/MessageBox.h"
 #include "platform/RuntimeError.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
 
-#include <sys/resource.h>
 #include <unistd.h>
-#include <csignal>
 
 using namespace modUtility;
 
@@ -38,29 +37,6 @@ public:
 private:
     QList<short> mNumbers;
     QStringList mPaths;
-};
-
-// Limits the size of any file this process writes, so that a write beyond it fails as on a full
-// disk; the signal the system would send instead is ignored for the duration.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &mSaved);
-        mSavedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = mSaved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &mSaved);
-        std::signal(SIGXFSZ, mSavedHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit mSaved{};
-    void (*mSavedHandler)(int) = nullptr;
 };
 
 long errorNumberOf(const std::function<void()>& action) {
@@ -358,7 +334,7 @@ void FileAccessTest::failedOutputCommitKeepsTheOldFile() {
     QVERIFY(file > 0);
     long number = 0;
     {
-        FileSizeLimit limit(4096);
+        TestSupport::FileSizeLimit limit(4096);
         number = errorNumberOf([&] {
             PrintLine(file, QByteArray(size, 'x'));
             CloseFile(file);

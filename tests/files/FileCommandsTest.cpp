@@ -6,15 +6,14 @@
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/MousePointer.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
 
-#include <sys/resource.h>
 #include <array>
-#include <csignal>
 #include <memory>
 #include <utility>
 
@@ -148,29 +147,6 @@ private:
     QStringList mChosen;
     QList<DialogCall> mDialogs;
     int mUnloads = 0;
-};
-
-// Limits the size of any file this process writes, so that a write beyond it fails as on a full
-// disk; the signal the system would send instead is ignored for the duration.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &mSaved);
-        mSavedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = mSaved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &mSaved);
-        std::signal(SIGXFSZ, mSavedHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit mSaved{};
-    void (*mSavedHandler)(int) = nullptr;
 };
 
 QStringList boxTexts(const TestSupport::ScriptedMessageBoxes& boxes) {
@@ -713,7 +689,7 @@ void FileCommandsTest::interruptedSaveKeepsTheOldFile() {
     w.form().setInputText(1, QString(16192, QChar('x')));
     w.boxes().answer(MsgBox::Ignore);
     {
-        FileSizeLimit limit(4096);
+        TestSupport::FileSizeLimit limit(4096);
         w.form().mnuFILE_Click(Save);
     }
     QCOMPARE(boxTexts(w.boxes()),
