@@ -1,5 +1,6 @@
 #include "document/frmLacewright.h"
 #include "platform/TextBox.h"
+#include "tests/support/WorkedExample.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -19,12 +20,11 @@ public:
         mForm.mCalculator.ModulasOfElasticity(21000);
         mForm.setPDecimals(2);
         for (int list = 1; list <= 4; ++list) {
-            mForm.setListIndex(list, 2);
+            mForm.setListIndex(list, WorkedExample::ListPosition);
         }
         mForm.show();
-        const QStringList inputs = {"44", "44", "19.5", "35", "100", "600", "602", "100", "110"};
-        for (int i = 0; i < inputs.size(); ++i) {
-            mForm.setInputText(i + 2, inputs.at(i));
+        for (int i = 0; i < WorkedExample::Inputs.size(); ++i) {
+            mForm.setInputText(i + 2, WorkedExample::Inputs.at(i));
         }
         QCoreApplication::processEvents();
     }

@@ -8,6 +8,7 @@
 #include "report/ReportOutput.h"
 #include "report/frmPRINTFORM.h"
 #include "resources/Pictures.h"
+#include "tests/support/WorkedExample.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -23,28 +24,15 @@ ReportContent WorkedExample() {
     ReportContent c;
     c.windowIcon = Pictures::WindowIcon();
     c.legalNotice = modUtility::LegalCopyright();
-    const char* inputs[] = {"",
-                            "Rear wheel for the touring bike: 36 mm box-section rim, double-butted "
-                            "spokes, brass nipples; tension checked by ear.",
-                            "44",
-                            "44",
-                            "19.5",
-                            "35",
-                            "100",
-                            "600",
-                            "602",
-                            "100",
-                            "110"};
-    for (int i = 1; i <= 10; ++i) {
-        c.input[i] = QString::fromUtf8(inputs[i]);
+    c.input[1] = WorkedExample::LongDescription;
+    for (int i = 2; i <= 10; ++i) {
+        c.input[i] = WorkedExample::Inputs.at(i - 2);
     }
     c.list = {QString(), "32 spokes", "1.80 mm DB 14/15/14 gauge", "3 cross", "3 cross"};
     c.rimMeasurement1Caption = QStringLiteral("1st measurement:");
     c.rimMeasurement2Caption = QStringLiteral("2nd measurement:");
-    const char* results[] = {"292.63", "291.38", "0.54",   "0.59",  "30.50", "15.00",
-                             "601.00", "184.31", "185.07", "23.01", "23.11"};
     for (int i = 0; i <= 10; ++i) {
-        c.result[i] = QString::fromLatin1(results[i]);
+        c.result[i] = WorkedExample::Results.at(i);
     }
     c.statusText = QStringLiteral("No Errors in calculations");
     c.filename = QStringLiteral("/home/mechanic/wheels/touring-rear.lwd");

@@ -1,4 +1,5 @@
 #include "tests/document/WindowFixture.h"
+#include "tests/support/WorkedExample.h"
 
 #include "platform/IndexTab.h"
 #include "platform/ListBox.h"
@@ -67,19 +68,12 @@ void WindowFixture::pick(int list, int position) {
 
 void WindowFixture::typeWorkedExample() {
     mForm->mnuOPTIONS(0)->trigger();  // two decimal places
-    typeInto(6, QStringLiteral("100"));
-    typeInto(4, QStringLiteral("19.5"));
-    typeInto(5, QStringLiteral("35"));
-    typeInto(2, QStringLiteral("44"));
-    typeInto(3, QStringLiteral("44"));
-    typeInto(7, QStringLiteral("600"));
-    typeInto(8, QStringLiteral("602"));
-    typeInto(9, QStringLiteral("100"));
-    typeInto(10, QStringLiteral("110"));
-    pick(1, 2);
-    pick(2, 2);
-    pick(3, 2);
-    pick(4, 2);
+    for (int index : {6, 4, 5, 2, 3, 7, 8, 9, 10}) {
+        typeInto(index, WorkedExample::Inputs.at(index - 2));
+    }
+    for (int list = 1; list <= 4; ++list) {
+        pick(list, WorkedExample::ListPosition);
+    }
 }
 
 QString WindowFixture::results() const {

@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "resources/Pictures.h"
 #include "tests/document/WindowFixture.h"
+#include "tests/support/WorkedExample.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -78,10 +79,7 @@ void WindowTest::setWheel(const QStringList& inputs) {
 
 namespace {
 
-// The worked example's inputs, txtBOX(2..10).
-const QStringList WorkedExample = {"44", "44", "19.5", "35", "100", "600", "602", "100", "110"};
-const QString WorkedExampleResults =
-    "292.63 291.38 0.54 0.59 30.50 15.00 601.00 184.31 185.07 23.01 23.11";
+const QString WorkedExampleResults = WorkedExample::Results.join(QLatin1Char(' '));
 
 QColor background(const QWidget* widget) {
     return widget->palette().color(widget->backgroundRole());
@@ -134,7 +132,7 @@ void WindowTest::calculatorFailures() {
     QFETCH(QString, status);
     frmLacewright& f = mFixture->form();
     f.setPDecimals(1);
-    setWheel(WorkedExample);
+    setWheel(WorkedExample::Inputs);
     setWheel(inputs);
     QCOMPARE(mFixture->results(), results);
     QCOMPARE(f.statusText(), status);
@@ -146,7 +144,7 @@ void WindowTest::calculatorFailures() {
 void WindowTest::emptyTensionsGiveTheGeometricLength() {
     frmLacewright& f = mFixture->form();
     f.setPDecimals(1);
-    setWheel(WorkedExample);
+    setWheel(WorkedExample::Inputs);
     const double tensioned = f.resultText(0).toDouble() + f.resultText(2).toDouble();
     f.setInputText(9, QString());
     QCOMPARE(f.resultText(2), QStringLiteral("0.00"));
@@ -164,7 +162,7 @@ void WindowTest::runtimeErrorEndsThePass() {
     QFETCH(QList<int>, answers);
     frmLacewright& f = mFixture->form();
     f.setPDecimals(1);
-    setWheel(WorkedExample);
+    setWheel(WorkedExample::Inputs);
     f.setPDecimals(1);  // three places from now on: what a pass writes shows it
     for (int answer : answers) {
         mFixture->boxes().answer(answer);
@@ -187,7 +185,7 @@ void WindowTest::runtimeErrorEndsThePass() {
 void WindowTest::overflowingInputIsReported() {
     frmLacewright& f = mFixture->form();
     f.setPDecimals(1);
-    setWheel(WorkedExample);
+    setWheel(WorkedExample::Inputs);
     mFixture->boxes().answer(MsgBox::Ignore);
     f.setInputText(2, QStringLiteral("1e999"));
     QCOMPARE(mFixture->boxes().boxes().size(), 1);
@@ -202,7 +200,7 @@ void WindowTest::overflowingInputIsReported() {
 void WindowTest::pendingFailureShowsOnTheNextPass() {
     frmLacewright& f = mFixture->form();
     f.setPDecimals(1);
-    setWheel(WorkedExample);
+    setWheel(WorkedExample::Inputs);
     mFixture->boxes().answer({MsgBox::Ignore, MsgBox::Ignore, MsgBox::Ignore});
     f.setListIndex(2, -1);
     f.setInputText(4, QStringLiteral("60"));    // fails in step 2, pass left at step 7
@@ -227,8 +225,8 @@ void WindowTest::hiddenWindowOnlyRefreshesStatus() {
     for (int list = 1; list <= 4; ++list) {
         hidden.setListIndex(list, 2);
     }
-    for (int i = 0; i < WorkedExample.size(); ++i) {
-        hidden.setInputText(i + 2, WorkedExample.at(i));
+    for (int i = 0; i < WorkedExample::Inputs.size(); ++i) {
+        hidden.setInputText(i + 2, WorkedExample::Inputs.at(i));
     }
     for (int index = 0; index <= 10; ++index) {
         QCOMPARE(hidden.resultText(index), QString());
@@ -267,7 +265,7 @@ void WindowTest::decimals() {
     QFETCH(QString, format);
     QFETCH(QString, rim);
     frmLacewright& f = mFixture->form();
-    setWheel(WorkedExample);
+    setWheel(WorkedExample::Inputs);
     f.mbChanged = false;
     f.setPDecimals(adjust);
     for (int i = 0; i < increases; ++i) {

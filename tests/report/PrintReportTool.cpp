@@ -17,6 +17,7 @@
 #include "platform/SystemServices.h"
 #include "report/PictureSurface.h"
 #include "report/frmPRINTFORM.h"
+#include "tests/support/WorkedExample.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -35,22 +36,11 @@ void showWorkedExample(frmLacewright& window, short decimals) {
     window.setPHub(true);
     window.setPRim(false);
     for (int list = 1; list <= 4; ++list) {
-        window.setListIndex(list, 2);
+        window.setListIndex(list, WorkedExample::ListPosition);
     }
-    const char* inputs[] = {
-        "Rear wheel for the touring bike: 36 mm box-section rim, "
-        "double-butted spokes, brass nipples; tension checked by ear.",
-        "44",
-        "44",
-        "19.5",
-        "35",
-        "100",
-        "600",
-        "602",
-        "100",
-        "110"};
-    for (int index = 1; index <= 10; ++index) {
-        window.setInputText(index, QString::fromUtf8(inputs[index - 1]));
+    window.setInputText(1, WorkedExample::LongDescription);
+    for (int index = 2; index <= 10; ++index) {
+        window.setInputText(index, WorkedExample::Inputs.at(index - 2));
     }
     window.show();
     window.subCalculate();

@@ -9,6 +9,7 @@
 #include "report/TextWrap.h"
 #include "tests/document/WindowFixture.h"
 #include "tests/report/ReportFixture.h"
+#include "tests/support/WorkedExample.h"
 
 #include <QLocale>
 #include <QPrinter>
@@ -31,7 +32,6 @@ struct Lin {
 using Drawn = RecordingDestination::Drawn;
 
 const QString Description = QStringLiteral("Front wheel for the tourer");
-const QStringList WorkedExample = {"44", "44", "19.5", "35", "100", "600", "602", "100", "110"};
 
 bool near(double a, double b, double tolerance = 1e-6) {
     return std::abs(a - b) <= tolerance;
@@ -98,8 +98,8 @@ void ReportTest::setWorkedExample() {
     frmLacewright& f = mFixture->form();
     f.setPDecimals(1);  // two decimal places
     f.setInputText(1, Description);
-    for (int i = 0; i < WorkedExample.size(); ++i) {
-        f.setInputText(i + 2, WorkedExample.at(i));
+    for (int i = 0; i < WorkedExample::Inputs.size(); ++i) {
+        f.setInputText(i + 2, WorkedExample::Inputs.at(i));
     }
     f.msFilename = mFixture->environment().path(QStringLiteral("tourer.lwd"));
 }
