@@ -2,7 +2,6 @@
 #include "platform/TextBox.h"
 #include "tests/support/WorkedExample.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QStringList>
@@ -114,17 +113,3 @@ BENCHMARK_CAPTURE(ElevenResultTexts, written, false);
 BENCHMARK_CAPTURE(ElevenResultTexts, drawn, true);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
