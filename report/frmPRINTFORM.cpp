@@ -141,22 +141,6 @@ void frmPRINTFORM::createToolbar() {
     mButtons[4]->setEnabled(false);
 }
 
-void frmPRINTFORM::PrintText(ReportDestination& Dst, const QString& sText, double nLeft,
-                             double nTop, std::int16_t iSize, bool bBold, bool bItalic,
-                             double nWidth) {
-    ReportPrimitives::PrintText(Dst, sText, nLeft, nTop, iSize, bBold, bItalic, nWidth);
-}
-
-void frmPRINTFORM::PrintImage(ReportDestination& Dst, const ReportPicture& pImage, double nLeft,
-                              double nTop, double nWidth, double nHeight) {
-    ReportPrimitives::PrintImage(Dst, pImage, nLeft, nTop, nWidth, nHeight);
-}
-
-void frmPRINTFORM::PrintAnywhere(const PictureSurface& Src, ReportDestination& Dst, double nLeft,
-                                 double nTop, double nWidth, double nHeight) {
-    ReportPrimitives::PrintAnywhere(Src, Dst, nLeft, nTop, nWidth, nHeight);
-}
-
 void frmPRINTFORM::DrawOutput(ReportDestination& Dst) {
     ReportOutput::DrawOutput(Dst, mContent(), mPrinter);
 }
@@ -203,8 +187,8 @@ void frmPRINTFORM::Zoom() {
         return;
     }
     if (!trap.step([&] {
-            PrintAnywhere(*mPaper, *mPreview, 0, 0, mPreview->widthTwips(),
-                          mPreview->heightTwips());
+            ReportPrimitives::PrintAnywhere(*mPaper, *mPreview, 0, 0, mPreview->widthTwips(),
+                                            mPreview->heightTwips());
         })) {
         return;
     }
@@ -240,7 +224,8 @@ void frmPRINTFORM::resizeEvent(QResizeEvent* event) {
 
 void frmPRINTFORM::redrawPage() {
     DrawOutput(*mPaper);
-    PrintAnywhere(*mPaper, *mPreview, 0, 0, mPreview->widthTwips(), mPreview->heightTwips());
+    ReportPrimitives::PrintAnywhere(*mPaper, *mPreview, 0, 0, mPreview->widthTwips(),
+                                    mPreview->heightTwips());
 }
 
 void frmPRINTFORM::printCommand(ErrorTrap& trap, bool& cancelled) {

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <array>
-#include <cstdint>
 #include <functional>
 
 class PictureSurface;
@@ -15,7 +14,6 @@ class QPrinter;
 class QPushButton;
 class QScrollBar;
 class ReportDestination;
-class ReportPicture;
 
 // The print preview: the report drawn once into the hidden paper surface and shown as a scaled
 // copy, in a whole-page or a page-width view; Print sends the same page to the printer once per
@@ -30,12 +28,6 @@ public:
     ~frmPRINTFORM() override;
 
     // --- Drawing ----------------------------------------------------------------------------
-    void PrintText(ReportDestination& Dst, const QString& sText, double nLeft, double nTop,
-                   std::int16_t iSize, bool bBold, bool bItalic, double nWidth);
-    void PrintImage(ReportDestination& Dst, const ReportPicture& pImage, double nLeft, double nTop,
-                    double nWidth, double nHeight);
-    void PrintAnywhere(const PictureSurface& Src, ReportDestination& Dst, double nLeft, double nTop,
-                       double nWidth, double nHeight);
     // The report on the paper surface, or (with the printer) as one printed document.
     void DrawOutput(ReportDestination& Dst);
     void DrawOutputOnPrinter();
