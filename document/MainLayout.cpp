@@ -1,11 +1,14 @@
+#include "document/AccessibleNames.h"
 #include "document/EditingRules.h"
 #include "document/FormControls.h"
 #include "document/ModesAndDecimals.h"
+#include "platform/Contrast.h"
 #include "platform/ElasticPanel.h"
 #include "platform/IndexTab.h"
 #include "platform/ListBox.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
+#include "resources/Pictures.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -68,22 +71,36 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, int width
     return caption;
 }
 
-QLabel* sideHead(QWidget* parent, bool left, int x, int y, int width,
+enum class Ground { Palette, Diagram };
+
+// The side's colour, darkened or lightened as far as the ground behind the head needs.
+QLabel* sideHead(QWidget* parent, bool left, int x, int y, int width, Ground ground,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     QLabel* head = label(parent, left ? QStringLiteral("Left side") : QStringLiteral("Right side"),
                          x, y, width, 300, alignment);
     head->setFont(sideHeadFont());
-    QPalette palette = head->palette();
-    palette.setColor(QPalette::WindowText, left ? LeftSideColour : RightSideColour);
-    head->setPalette(palette);
+    const QColor colour = left ? LeftSideColour : RightSideColour;
+    Contrast::Maintain(head, [colour, ground](QPalette& palette) {
+        const QColor behind =
+            ground == Ground::Diagram ? Pictures::Paper : palette.color(QPalette::Window);
+        palette.setColor(QPalette::WindowText, Contrast::ReadableInk(colour, behind));
+    });
     return head;
 }
 
+// Text laid over a diagram keeps the diagram's ink when the desktop's text colour is light.
+void inDiagramInk(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, Pictures::Ink);
+    widget->setPalette(palette);
+}
+
 // A label that shows the tag text of a box and follows it when the tag changes.
-void tagCaption(TextBox* box, QWidget* parent, int left, int top, int width, int height,
-                Qt::Alignment alignment) {
+QLabel* tagCaption(TextBox* box, QWidget* parent, int left, int top, int width, int height,
+                   Qt::Alignment alignment) {
     QLabel* caption = label(parent, box->Tag(), left, top, width, height, alignment);
     box->TagChanged = [caption, box] { caption->setText(box->Tag()); };
+    return caption;
 }
 
 TextBox* numericInput(QWidget* parent, int left, int top, int width, int height, bool onDiagram) {
@@ -94,8 +111,10 @@ TextBox* numericInput(QWidget* parent, int left, int top, int width, int height,
     if (onDiagram) {
         edit->setFrame(false);
         edit->setTextMargins(0, 0, 0, 0);
+        // The cyan is fixed, so is the text on it: the desktop's text colour may be white.
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Base, InputBackground);
+        palette.setColor(QPalette::Text, Qt::black);
         edit->setPalette(palette);
     }
     Twips::place(edit, left, top, width, height);
@@ -131,11 +150,16 @@ QLabel* millimetreNote(QWidget* page, int width) {
                          width, 420, Qt::AlignCenter, Border::Single);
     note->setWordWrap(true);
     note->setAutoFillBackground(true);
-    QPalette palette = note->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Highlight));
-    palette.setColor(QPalette::WindowText,
-                     palette.color(QPalette::Active, QPalette::HighlightedText));
-    note->setPalette(palette);
+    // The desktop's pair does not always read well (white on a light blue), so its text colour
+    // is corrected against its background, again whenever the desktop's colours change.
+    Contrast::Maintain(note, [](QPalette& palette) {
+        const QColor background = palette.color(QPalette::Active, QPalette::Highlight);
+        palette.setColor(QPalette::Window, background);
+        palette.setColor(
+            QPalette::WindowText,
+            Contrast::ReadableInk(palette.color(QPalette::Active, QPalette::HighlightedText),
+                                  background));
+    });
     return note;
 }
 
@@ -152,8 +176,8 @@ void buildCalculations(QWidget* central, FormControls& form) {
     auto* frame = new QGroupBox(QStringLiteral("Calculations"), central);
     Twips::place(frame, 90, 1140, 3225, 3015);
     form.fraLACEWRIGHT[1] = frame;
-    sideHead(frame, true, 120, 240, 1150);
-    sideHead(frame, false, 1275, 240, 1900);
+    sideHead(frame, true, 120, 240, 1150, Ground::Palette);
+    sideHead(frame, false, 1275, 240, 1900, Ground::Palette);
     struct Row {
         const char* caption;
         int left;
@@ -196,8 +220,8 @@ void buildSpokePage(ElasticPanel* page, FormControls& form) {
     auto* picture = new ElasticPanel(page);
     Twips::place(picture, 0, 0, 5325, 1995);
     form.vseLACEWRIGHT[3] = picture;
-    sideHead(page, true, 2220, 2100, 1200);
-    sideHead(page, false, 3480, 2100, 1800);
+    sideHead(page, true, 2220, 2100, 1200, Ground::Palette);
+    sideHead(page, false, 3480, 2100, 1800, Ground::Palette);
     WheelDocument& doc = form.document;
     doc.cboBOX[2] = list(page,
                          {{"2.00 mm 14 gauge", 200},
@@ -239,8 +263,8 @@ void buildSpokePage(ElasticPanel* page, FormControls& form) {
 
 void buildHubPage(ElasticPanel* page, FormControls& form) {
     WheelDocument& doc = form.document;
-    sideHead(page, true, 60, 45, 1500);
-    sideHead(page, false, 3765, 45, 1500, Qt::AlignRight | Qt::AlignVCenter);
+    sideHead(page, true, 60, 45, 1500, Ground::Diagram);
+    sideHead(page, false, 3765, 45, 1500, Ground::Diagram, Qt::AlignRight | Qt::AlignVCenter);
     doc.txtBOX[2] = numericInput(page, 840, 780, 600, 195, true);
     doc.txtBOX[3] = numericInput(page, 3780, 780, 600, 195, true);
     doc.txtBOX[4] = numericInput(page, 1170, 3060, 600, 195, true);
@@ -268,9 +292,9 @@ void buildRimPage(ElasticPanel* page, FormControls& form) {
     doc.txtBOX[7]->setTag(QStringLiteral("1st measurement:"));
     doc.txtVALUE[6]->setTag(QStringLiteral("Rim diameter:"));
     doc.txtBOX[8]->setTag(QStringLiteral("2nd measurement:"));
-    tagCaption(doc.txtBOX[7], page, 600, 1110, 1710, 195, captionAlignment);
-    tagCaption(doc.txtVALUE[6], page, 600, 1875, 1710, 195, captionAlignment);
-    tagCaption(doc.txtBOX[8], page, 600, 2835, 1710, 210, captionAlignment);
+    inDiagramInk(tagCaption(doc.txtBOX[7], page, 600, 1110, 1710, 195, captionAlignment));
+    inDiagramInk(tagCaption(doc.txtVALUE[6], page, 600, 1875, 1710, 195, captionAlignment));
+    inDiagramInk(tagCaption(doc.txtBOX[8], page, 600, 2835, 1710, 210, captionAlignment));
     doc.cmdRIM = new QPushButton(QString::fromLatin1(ModesAndDecimals::DiameterCaption), page);
     Twips::place(doc.cmdRIM, 4095, 3570, 1185, 375);
     millimetreNote(page, 1350);
@@ -343,5 +367,6 @@ FormControls BuildLayout(QWidget* central) {
         form.document.txtVALUE.at(index)->setHelpContextID(ResultsHelp);
     }
     buildFocusOrder(form);
+    AccessibleNames::NameControls(form);
     return form;
 }

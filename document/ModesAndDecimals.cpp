@@ -1,5 +1,6 @@
 #include "document/ModesAndDecimals.h"
 
+#include "document/AccessibleNames.h"
 #include "document/WheelDocument.h"
 #include "errors/ErrorTrap.h"
 #include "platform/TextBox.h"
@@ -24,8 +25,10 @@ void SetHubMode(const WheelDocument& document, bool front, const PictureLoader& 
     ErrorTrap trap(QStringLiteral("Let_pHUB"));
     const char* caption = front ? FrontHubCaption : RearHubCaption;
     const int picture = front ? 19 : 20;
-    (void)(trap.step([&] { document.cmdHUB->setText(QLatin1String(caption)); }) &&
-           trap.step([&] { hubPicture(picture); }));
+    (void)(trap.step([&] {
+        document.cmdHUB->setText(QLatin1String(caption));
+        AccessibleNames::NameHubButton(document);
+    }) && trap.step([&] { hubPicture(picture); }));
 }
 
 bool RimMode(const WheelDocument& document) {
@@ -43,8 +46,10 @@ void SetRimMode(const WheelDocument& document, bool circumference,
     const int picture = circumference ? 21 : 22;
     const int help = circumference ? CircumferenceHelp : DiametersHelp;
     (void)(trap.step([&] { document.txtBOX[7]->setTag(first); }) &&
-           trap.step([&] { document.txtBOX[8]->setTag(second); }) &&
-           trap.step([&] { document.cmdRIM->setText(QLatin1String(caption)); }) &&
+           trap.step([&] { document.txtBOX[8]->setTag(second); }) && trap.step([&] {
+               document.cmdRIM->setText(QLatin1String(caption));
+               AccessibleNames::NameRimButton(document);
+           }) &&
            trap.step([&] { rimPicture(picture); }) &&
            trap.step([&] { document.txtBOX[7]->setHelpContextID(help); }) &&
            trap.step([&] { document.txtBOX[8]->setHelpContextID(help); }) &&

@@ -78,7 +78,7 @@ void SplashTest::stackingBackToFront() {
     const int step = Twips::toPixelsX(15);
     QCOMPARE(splash.lblABOUT(9)->pos() - splash.lblABOUT(8)->pos(), QPoint(step, step));
     QCOMPARE(splash.lblABOUT(7)->pos() - splash.lblABOUT(9)->pos(), QPoint(step, step));
-    QCOMPARE(splash.lblABOUT(8)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(splash.lblABOUT(8)->palette().color(QPalette::WindowText), QColor(204, 0, 0));
     QCOMPARE(splash.lblABOUT(9)->palette().color(QPalette::WindowText), QColor(128, 0, 0));
     QCOMPARE(splash.lblABOUT(8)->font().pointSizeF(), 27.75);
     QVERIFY(splash.lblABOUT(8)->font().italic() && splash.lblABOUT(8)->font().bold());
