@@ -80,9 +80,9 @@ QLabel* sideHead(QWidget* parent, bool left, int x, int y, int width, Ground gro
                          x, y, width, 300, alignment);
     head->setFont(sideHeadFont());
     const QColor colour = left ? LeftSideColour : RightSideColour;
-    Contrast::Maintain(head, [colour, ground](QPalette& palette) {
+    Contrast::Maintain(head, [head, colour, ground](QPalette& palette) {
         const QColor behind =
-            ground == Ground::Diagram ? Pictures::Paper : palette.color(QPalette::Window);
+            ground == Ground::Diagram ? Pictures::Paper : Contrast::GroundBehind(head);
         palette.setColor(QPalette::WindowText, Contrast::ReadableInk(colour, behind));
     });
     return head;

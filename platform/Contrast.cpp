@@ -1,6 +1,8 @@
 #include "platform/Contrast.h"
 
 #include <QEvent>
+#include <QHash>
+#include <QImage>
 #include <QObject>
 #include <QPalette>
 #include <QWidget>
@@ -37,7 +39,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == mWidget && event->type() == QEvent::PaletteChange && !mApplying) {
+        // A style paints its panels as it has them once polished, so the widget is looked at
+        // again then.
+        const bool looksChanged = event->type() == QEvent::PaletteChange ||
+                                  event->type() == QEvent::Polish || event->type() == QEvent::Show;
+        if (watched == mWidget && looksChanged && !mApplying) {
             apply();
         }
         return false;
@@ -87,6 +93,35 @@ QColor ReadableInk(const QColor& ink, const QColor& background, double least) {
         }
     }
     return extreme;
+}
+
+QColor GroundBehind(const QWidget* widget) {
+    QWidget* window = widget->window();
+    const QColor fallback = widget->palette().color(QPalette::Window);
+    if (window == widget || widget->size().isEmpty()) {
+        return fallback;
+    }
+    // The window as it paints the widget's place, the widget's own few text pixels included:
+    // the ground still has most of them.
+    QImage image(widget->size(), QImage::Format_RGB32);
+    image.fill(fallback);
+    window->render(&image, QPoint(),
+                   QRegion(QRect(widget->mapTo(window, QPoint()), widget->size())));
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    QRgb commonest = fallback.rgb();
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            commonest = it.key();
+        }
+    }
+    return QColor::fromRgb(commonest);
 }
 
 void Maintain(QWidget* widget, std::function<void(QPalette&)> adjust) {

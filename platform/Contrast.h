@@ -21,6 +21,10 @@ double Ratio(const QColor& first, const QColor& second);
 // black or white (whichever the background sets off better) just far enough to read.
 QColor ReadableInk(const QColor& ink, const QColor& background, double least = Readable);
 
+// The colour a widget stands on: what its parent paints under it (a style's tinted group panel,
+// a picture), the commonest colour there.
+QColor GroundBehind(const QWidget* widget);
+
 // Runs adjust on the widget's palette now and again whenever the palette changes (a new colour
 // scheme for the application, a parent's palette), so that colours worked out from the
 // palette's roles never go stale. Roles that adjust sets stay the widget's own; the others
