@@ -212,16 +212,19 @@ void buildStatus(QWidget* central, FormControls& form) {
     form.document.setStatusIsError(true);
 }
 
-void rowCaption(QWidget* page, const QString& tag, int top) {
-    label(page, tag, 60, top, 2100, 315, Qt::AlignRight | Qt::AlignVCenter);
+// The caption of a list is its label for screen readers too: on Linux they name a list by the
+// label that points at it and read the list's own name as its value.
+void rowCaption(QWidget* page, ListBox* list, int top) {
+    label(page, list->Tag(), 60, top, 2100, 315, Qt::AlignRight | Qt::AlignVCenter)
+        ->setBuddy(list->widget());
 }
 
 void buildSpokePage(ElasticPanel* page, FormControls& form) {
     auto* picture = new ElasticPanel(page);
     Twips::place(picture, 0, 0, 5325, 1995);
     form.vseLACEWRIGHT[3] = picture;
-    sideHead(page, true, 2220, 2100, 1200, Ground::Palette);
-    sideHead(page, false, 3480, 2100, 1800, Ground::Palette);
+    QLabel* leftHead = sideHead(page, true, 2220, 2100, 1200, Ground::Palette);
+    QLabel* rightHead = sideHead(page, false, 3480, 2100, 1800, Ground::Palette);
     WheelDocument& doc = form.document;
     doc.cboBOX[2] = list(page,
                          {{"2.00 mm 14 gauge", 200},
@@ -248,9 +251,12 @@ void buildSpokePage(ElasticPanel* page, FormControls& form) {
     doc.cboBOX[2]->setTag(QStringLiteral("Spoke diameter:"));
     doc.cboBOX[1]->setTag(QStringLiteral("Spoke count:"));
     doc.cboBOX[3]->setTag(QStringLiteral("Lacing pattern:"));
-    rowCaption(page, doc.cboBOX[2]->Tag(), 2460);
-    rowCaption(page, doc.cboBOX[1]->Tag(), 2820);
-    rowCaption(page, doc.cboBOX[3]->Tag(), 3180);
+    rowCaption(page, doc.cboBOX[2], 2460);
+    rowCaption(page, doc.cboBOX[1], 2820);
+    rowCaption(page, doc.cboBOX[3], 3180);
+    // The two lacing lists share one caption; the column heads tell them apart.
+    leftHead->setBuddy(doc.cboBOX[3]->widget());
+    rightHead->setBuddy(doc.cboBOX[4]->widget());
     doc.txtBOX[9] = numericInput(page, 2220, 3540, 1200, 315, false);
     doc.txtBOX[10] = numericInput(page, 3480, 3540, 1200, 315, false);
     doc.txtBOX[9]->setTag(QStringLiteral("Spoke tension:"));
