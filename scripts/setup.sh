@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation2 libbenchmark-dev
     xvfb xauth xdotool x11-utils x11-apps openbox xclip imagemagick
     poppler-utils cups printer-driver-cups-pdf

@@ -1,8 +1,10 @@
 #include "shell/Main.h"
 #include "shell/SessionEnd.h"
+#include "shell/Translations.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QLocale>
 #include <QStringList>
 #include <QTimer>
 
@@ -40,6 +42,7 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    modMain::InstallTranslations(QLocale());
     // The run ends with the main window's unload step, not when the last window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     const std::unique_ptr<frmLacewright> form =

@@ -119,3 +119,13 @@ private Q_SLOTS:
     void startUpOrder();
     void closingAfterStartUpStoresTheWheel();
 };
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void catalogues_data();
+    void catalogues();
+    void germanLocaleKeepsNumbersAndFiles();
+};
