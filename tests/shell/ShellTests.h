@@ -43,6 +43,7 @@ private Q_SLOTS:
     void platformLineNamesThisBuild();
     void versionInformationIsFilledIn();
     void designedGeometryAndCentre();
+    void textsReadOnThePicture();
     void stackingBackToFront();
     void clickCloses_data();
     void clickCloses();
