@@ -11,6 +11,7 @@
 #include "resources/Pictures.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,11 @@
 #include <QTabBar>
 
 namespace {
+
+// The window's own texts, translated in one context.
+struct Layout {
+    Q_DECLARE_TR_FUNCTIONS(MainLayout)
+};
 
 // The window's client area and its parts, in twips.
 constexpr int ClientWidth = 9045;
@@ -76,8 +82,8 @@ enum class Ground { Palette, Diagram };
 // The side's colour, darkened or lightened as far as the ground behind the head needs.
 QLabel* sideHead(QWidget* parent, bool left, int x, int y, int width, Ground ground,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    QLabel* head = label(parent, left ? QStringLiteral("Left side") : QStringLiteral("Right side"),
-                         x, y, width, 300, alignment);
+    QLabel* head = label(parent, left ? Layout::tr("Left side") : Layout::tr("Right side"), x, y,
+                         width, 300, alignment);
     head->setFont(sideHeadFont());
     const QColor colour = left ? LeftSideColour : RightSideColour;
     Contrast::Maintain(head, [head, colour, ground](QPalette& palette) {
@@ -137,7 +143,7 @@ ListBox* list(QWidget* parent, std::initializer_list<std::pair<const char*, long
               int top, int width) {
     auto* box = new ListBox(parent);
     for (const auto& [text, value] : items) {
-        box->AddItem(QString::fromLatin1(text), value);
+        box->AddItem(Layout::tr(text), value);
     }
     box->setListIndex(-1);
     box->setHelpContextID(SpokeHelp);
@@ -146,8 +152,8 @@ ListBox* list(QWidget* parent, std::initializer_list<std::pair<const char*, long
 }
 
 QLabel* millimetreNote(QWidget* page, int width) {
-    QLabel* note = label(page, QStringLiteral("All measurements are in millimeters"), 30, 3540,
-                         width, 420, Qt::AlignCenter, Border::Single);
+    QLabel* note = label(page, Layout::tr("All measurements are in millimeters"), 30, 3540, width,
+                         420, Qt::AlignCenter, Border::Single);
     note->setWordWrap(true);
     note->setAutoFillBackground(true);
     // The desktop's pair does not always read well (white on a light blue), so its text colour
@@ -164,7 +170,7 @@ QLabel* millimetreNote(QWidget* page, int width) {
 }
 
 void buildDescription(QWidget* central, FormControls& form) {
-    auto* frame = new QGroupBox(QStringLiteral("Description"), central);
+    auto* frame = new QGroupBox(Layout::tr("Description"), central);
     Twips::place(frame, 90, 15, 3225, 1065);
     form.fraLACEWRIGHT[0] = frame;
     TextBox* description = TextBox::createMultiLine(frame, EditingRules::DescriptionLimit);
@@ -173,7 +179,7 @@ void buildDescription(QWidget* central, FormControls& form) {
 }
 
 void buildCalculations(QWidget* central, FormControls& form) {
-    auto* frame = new QGroupBox(QStringLiteral("Calculations"), central);
+    auto* frame = new QGroupBox(Layout::tr("Calculations"), central);
     Twips::place(frame, 90, 1140, 3225, 3015);
     form.fraLACEWRIGHT[1] = frame;
     sideHead(frame, true, 120, 240, 1150, Ground::Palette);
@@ -184,17 +190,21 @@ void buildCalculations(QWidget* central, FormControls& form) {
         int right;
         const char* unit;
     };
-    const Row rows[] = {{"Spoke length:", 0, 1, "mm"},
-                        {"Spoke stretch:", 2, 3, "mm"},
-                        {"Torsional elasticity:", 7, 8, "kg/mm"},
-                        {"Torsional stiffness:", 9, 10, "mkg/deg"}};
+    const Row rows[] = {{QT_TRANSLATE_NOOP("MainLayout", "Spoke length:"), 0, 1,
+                         QT_TRANSLATE_NOOP("MainLayout", "mm")},
+                        {QT_TRANSLATE_NOOP("MainLayout", "Spoke stretch:"), 2, 3,
+                         QT_TRANSLATE_NOOP("MainLayout", "mm")},
+                        {QT_TRANSLATE_NOOP("MainLayout", "Torsional elasticity:"), 7, 8,
+                         QT_TRANSLATE_NOOP("MainLayout", "kg/mm")},
+                        {QT_TRANSLATE_NOOP("MainLayout", "Torsional stiffness:"), 9, 10,
+                         QT_TRANSLATE_NOOP("MainLayout", "mkg/deg")}};
     int top = 570;
     for (const Row& row : rows) {
         TextBox* leftBox = result(frame, 120, top + 240, 1110, 315, false);
         TextBox* rightBox = result(frame, 1275, top + 240, 1110, 315, false);
-        leftBox->setTag(QString::fromLatin1(row.caption));
+        leftBox->setTag(Layout::tr(row.caption));
         tagCaption(leftBox, frame, 120, top, 2300, 240, Qt::AlignLeft | Qt::AlignBottom);
-        label(frame, QString::fromLatin1(row.unit), 2460, top + 240, 735, 315);
+        label(frame, Layout::tr(row.unit), 2460, top + 240, 735, 315);
         form.document.txtVALUE.at(row.left) = leftBox;
         form.document.txtVALUE.at(row.right) = rightBox;
         top += 600;
@@ -202,8 +212,8 @@ void buildCalculations(QWidget* central, FormControls& form) {
 }
 
 void buildStatus(QWidget* central, FormControls& form) {
-    QLabel* status = label(central, QStringLiteral("Error"), 105, 4260, 3210, 270, Qt::AlignCenter,
-                           Border::Single);
+    QLabel* status =
+        label(central, Layout::tr("Error"), 105, 4260, 3210, 270, Qt::AlignCenter, Border::Single);
     status->setAutoFillBackground(true);
     QFont font = status->font();
     font.setBold(true);
@@ -227,30 +237,33 @@ void buildSpokePage(ElasticPanel* page, FormControls& form) {
     QLabel* rightHead = sideHead(page, false, 3480, 2100, 1800, Ground::Palette);
     WheelDocument& doc = form.document;
     doc.cboBOX[2] = list(page,
-                         {{"2.00 mm 14 gauge", 200},
-                          {"2.00 mm Blades 14 gauge", 199},
-                          {"1.80 mm DB 14/15/14 gauge", 181},
-                          {"1.80 mm 15 gauge", 180},
-                          {"1.80 mm Blades 15 gauge", 179},
-                          {"1.60 mm DB 14/16/14 gauge", 162},
-                          {"1.60 mm DB 15/16/15 gauge", 161},
-                          {"1.60 mm 16 gauge", 160},
-                          {"1.40 mm DB 15/17/15 gauge", 142}},
+                         {{QT_TRANSLATE_NOOP("MainLayout", "2.00 mm 14 gauge"), 200},
+                          {QT_TRANSLATE_NOOP("MainLayout", "2.00 mm Blades 14 gauge"), 199},
+                          {QT_TRANSLATE_NOOP("MainLayout", "1.80 mm DB 14/15/14 gauge"), 181},
+                          {QT_TRANSLATE_NOOP("MainLayout", "1.80 mm 15 gauge"), 180},
+                          {QT_TRANSLATE_NOOP("MainLayout", "1.80 mm Blades 15 gauge"), 179},
+                          {QT_TRANSLATE_NOOP("MainLayout", "1.60 mm DB 14/16/14 gauge"), 162},
+                          {QT_TRANSLATE_NOOP("MainLayout", "1.60 mm DB 15/16/15 gauge"), 161},
+                          {QT_TRANSLATE_NOOP("MainLayout", "1.60 mm 16 gauge"), 160},
+                          {QT_TRANSLATE_NOOP("MainLayout", "1.40 mm DB 15/17/15 gauge"), 142}},
                          2220, 2460, SpokeDiameterListWidth);
     doc.cboBOX[1] = list(page,
-                         {{"24 spokes", 24},
-                          {"28 spokes", 28},
-                          {"32 spokes", 32},
-                          {"36 spokes", 36},
-                          {"40 spokes", 40}},
+                         {{QT_TRANSLATE_NOOP("MainLayout", "24 spokes"), 24},
+                          {QT_TRANSLATE_NOOP("MainLayout", "28 spokes"), 28},
+                          {QT_TRANSLATE_NOOP("MainLayout", "32 spokes"), 32},
+                          {QT_TRANSLATE_NOOP("MainLayout", "36 spokes"), 36},
+                          {QT_TRANSLATE_NOOP("MainLayout", "40 spokes"), 40}},
                          2220, 2820, 2460);
     const std::initializer_list<std::pair<const char*, long>> lacing = {
-        {"Radial", 0}, {"2 cross", 2}, {"3 cross", 3}, {"4 cross", 4}};
+        {QT_TRANSLATE_NOOP("MainLayout", "Radial"), 0},
+        {QT_TRANSLATE_NOOP("MainLayout", "2 cross"), 2},
+        {QT_TRANSLATE_NOOP("MainLayout", "3 cross"), 3},
+        {QT_TRANSLATE_NOOP("MainLayout", "4 cross"), 4}};
     doc.cboBOX[3] = list(page, lacing, 2220, 3180, 1200);
     doc.cboBOX[4] = list(page, lacing, 3480, 3180, 1200);
-    doc.cboBOX[2]->setTag(QStringLiteral("Spoke diameter:"));
-    doc.cboBOX[1]->setTag(QStringLiteral("Spoke count:"));
-    doc.cboBOX[3]->setTag(QStringLiteral("Lacing pattern:"));
+    doc.cboBOX[2]->setTag(Layout::tr("Spoke diameter:"));
+    doc.cboBOX[1]->setTag(Layout::tr("Spoke count:"));
+    doc.cboBOX[3]->setTag(Layout::tr("Lacing pattern:"));
     rowCaption(page, doc.cboBOX[2], 2460);
     rowCaption(page, doc.cboBOX[1], 2820);
     rowCaption(page, doc.cboBOX[3], 3180);
@@ -259,9 +272,9 @@ void buildSpokePage(ElasticPanel* page, FormControls& form) {
     rightHead->setBuddy(doc.cboBOX[4]->widget());
     doc.txtBOX[9] = numericInput(page, 2220, 3540, 1200, 315, false);
     doc.txtBOX[10] = numericInput(page, 3480, 3540, 1200, 315, false);
-    doc.txtBOX[9]->setTag(QStringLiteral("Spoke tension:"));
+    doc.txtBOX[9]->setTag(Layout::tr("Spoke tension:"));
     tagCaption(doc.txtBOX[9], page, 60, 3540, 2100, 315, Qt::AlignRight | Qt::AlignVCenter);
-    label(page, QStringLiteral("kg"), 4740, 3540, 500, 315);
+    label(page, Layout::tr("kg"), 4740, 3540, 500, 315);
     for (int index : {9, 10}) {
         doc.txtBOX.at(index)->setHelpContextID(SpokeHelp);
     }
@@ -278,7 +291,8 @@ void buildHubPage(ElasticPanel* page, FormControls& form) {
     doc.txtVALUE[5] = result(page, 2730, 3060, 585, 195, true);
     doc.txtBOX[5] = numericInput(page, 3465, 3060, 600, 195, true);
     doc.txtBOX[6] = numericInput(page, 2835, 3510, 585, 195, true);
-    doc.cmdHUB = new QPushButton(QString::fromLatin1(ModesAndDecimals::FrontHubCaption), page);
+    doc.cmdHUB =
+        new QPushButton(ModesAndDecimals::Caption(ModesAndDecimals::FrontHubCaption), page);
     Twips::place(doc.cmdHUB, 4110, 3570, 1170, 375);
     millimetreNote(page, 1365);
     for (int index : {2, 3, 4, 5, 6}) {
@@ -295,13 +309,14 @@ void buildRimPage(ElasticPanel* page, FormControls& form) {
     doc.txtBOX[7] = numericInput(page, 2355, 1110, 600, 195, true);
     doc.txtVALUE[6] = result(page, 2355, 1875, 600, 195, true);
     doc.txtBOX[8] = numericInput(page, 2355, 2835, 600, 210, true);
-    doc.txtBOX[7]->setTag(QStringLiteral("1st measurement:"));
-    doc.txtVALUE[6]->setTag(QStringLiteral("Rim diameter:"));
-    doc.txtBOX[8]->setTag(QStringLiteral("2nd measurement:"));
+    doc.txtBOX[7]->setTag(QCoreApplication::translate("ModesAndDecimals", "1st measurement:"));
+    doc.txtVALUE[6]->setTag(Layout::tr("Rim diameter:"));
+    doc.txtBOX[8]->setTag(QCoreApplication::translate("ModesAndDecimals", "2nd measurement:"));
     inDiagramInk(tagCaption(doc.txtBOX[7], page, 600, 1110, 1710, 195, captionAlignment));
     inDiagramInk(tagCaption(doc.txtVALUE[6], page, 600, 1875, 1710, 195, captionAlignment));
     inDiagramInk(tagCaption(doc.txtBOX[8], page, 600, 2835, 1710, 210, captionAlignment));
-    doc.cmdRIM = new QPushButton(QString::fromLatin1(ModesAndDecimals::DiameterCaption), page);
+    doc.cmdRIM =
+        new QPushButton(ModesAndDecimals::Caption(ModesAndDecimals::DiameterCaption), page);
     Twips::place(doc.cmdRIM, 4095, 3570, 1185, 375);
     millimetreNote(page, 1350);
     doc.txtBOX[7]->setHelpContextID(RimHelp);
@@ -320,7 +335,8 @@ void buildTabs(QWidget* central, FormControls& form) {
         tabs->addPage(panel);
         form.vseLACEWRIGHT.at(page) = panel;
     }
-    tabs->setCaption(QStringLiteral("Spoke Information|Hub Dimensions|Rim Measurements"));
+    tabs->setCaption(QCoreApplication::translate(
+        "MainLayout", "Spoke Information|Hub Dimensions|Rim Measurements"));
     buildSpokePage(form.vseLACEWRIGHT[0], form);
     buildHubPage(form.vseLACEWRIGHT[1], form);
     buildRimPage(form.vseLACEWRIGHT[2], form);

@@ -1,5 +1,7 @@
 #include "files/WheelFileReader.h"
 
+#include <QCoreApplication>
+
 #include "document/NumberText.h"
 #include "document/frmLacewright.h"
 #include "errors/ErrorHandler.h"
@@ -99,8 +101,9 @@ void WheelFileReader::refuse() {
     mRefused = true;
     ErrorTrap trap(QStringLiteral("vsaLACEWRIGHT_Scan"));
     if (!trap.step([&] {
-            MsgBox::Show(QStringLiteral(
-                             "Sorry, this is not a Lacewright File, or the data maybe corrupted."),
+            MsgBox::Show(QCoreApplication::translate("WheelFileReader",
+                                                     "Sorry, this is not a Lacewright File, or "
+                                                     "the data maybe corrupted."),
                          MsgBox::OKOnly | MsgBox::Information, kProgramTitle);
         })) {
         return;

@@ -6,6 +6,7 @@
 #include "report/ReportDestination.h"
 #include "report/ReportPrimitives.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <functional>
@@ -13,6 +14,11 @@
 
 namespace ReportLayout {
 namespace {
+
+// The report's own texts, translated in one context.
+struct Report {
+    Q_DECLARE_TR_FUNCTIONS(ReportLayout)
+};
 
 enum class Style { Regular, Bold, Italic, BoldItalic };
 
@@ -29,7 +35,7 @@ void text(ReportDestination& Dst, const QString& s, double left, double top, std
 }
 
 QString withUnit(const QString& value, const char* unit) {
-    return value + QLatin1Char(' ') + QLatin1String(unit);
+    return value + QLatin1Char(' ') + Report::tr(unit);
 }
 
 }  // namespace
@@ -60,25 +66,25 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
         [&] { text(D, modUtility::VersionText(), 5.63, 0.94, kBody, S::Regular); },
         [&] { text(D, c.legalNotice, 5.63, 1.08, kBody, S::Regular); },
         // Description
-        [&] { text(D, QStringLiteral("Description"), kMargin, 1.8, kHeading, S::Bold); },
+        [&] { text(D, Report::tr("Description"), kMargin, 1.8, kHeading, S::Bold); },
         [&] { text(D, c.input[1], 2.0, 2.0, kBody, S::Regular, W - 2.75); },
         // Spoke information
-        [&] { text(D, QStringLiteral("Spoke Information"), kMargin, 2.75, kHeading, S::Bold); },
-        [&] { text(D, QStringLiteral("Left"), 3.7, 2.95, kBody, S::Bold); },
-        [&] { text(D, QStringLiteral("Right"), 5.2, 2.95, kBody, S::Bold); },
-        [&] { text(D, QStringLiteral("Spoke diameter:"), 2.0, 3.15, kBody, S::Bold); },
+        [&] { text(D, Report::tr("Spoke Information"), kMargin, 2.75, kHeading, S::Bold); },
+        [&] { text(D, Report::tr("Left"), 3.7, 2.95, kBody, S::Bold); },
+        [&] { text(D, Report::tr("Right"), 5.2, 2.95, kBody, S::Bold); },
+        [&] { text(D, Report::tr("Spoke diameter:"), 2.0, 3.15, kBody, S::Bold); },
         [&] { text(D, c.list[2], 3.7, 3.15, kBody, S::Regular); },
-        [&] { text(D, QStringLiteral("Spoke count:"), 2.0, 3.35, kBody, S::Bold); },
+        [&] { text(D, Report::tr("Spoke count:"), 2.0, 3.35, kBody, S::Bold); },
         [&] { text(D, c.list[1], 3.7, 3.35, kBody, S::Regular); },
-        [&] { text(D, QStringLiteral("Lacing pattern:"), 2.0, 3.55, kBody, S::Bold); },
+        [&] { text(D, Report::tr("Lacing pattern:"), 2.0, 3.55, kBody, S::Bold); },
         [&] { text(D, c.list[3], 3.7, 3.55, kBody, S::Regular); },
         [&] { text(D, c.list[4], 5.2, 3.55, kBody, S::Regular); },
-        [&] { text(D, QStringLiteral("Spoke tension:"), 2.0, 3.75, kBody, S::Bold); },
-        [&] { text(D, withUnit(c.input[9], "kg"), 3.7, 3.75, kBody, S::Regular); },
-        [&] { text(D, withUnit(c.input[10], "kg"), 5.2, 3.75, kBody, S::Regular); },
+        [&] { text(D, Report::tr("Spoke tension:"), 2.0, 3.75, kBody, S::Bold); },
+        [&] { text(D, withUnit(c.input[9], QT_TR_NOOP("kg")), 3.7, 3.75, kBody, S::Regular); },
+        [&] { text(D, withUnit(c.input[10], QT_TR_NOOP("kg")), 5.2, 3.75, kBody, S::Regular); },
         // Hub dimensions and rim measurements, the values over the diagrams
-        [&] { text(D, QStringLiteral("Hub Dimensions"), kMargin, 4.35, kHeading, S::Bold); },
-        [&] { text(D, QStringLiteral("Rim Measurements"), middle, 4.35, kHeading, S::Bold); },
+        [&] { text(D, Report::tr("Hub Dimensions"), kMargin, 4.35, kHeading, S::Bold); },
+        [&] { text(D, Report::tr("Rim Measurements"), middle, 4.35, kHeading, S::Bold); },
         [&] {
             ReportPrimitives::PrintImage(D, ReportPicture::numbered(c.hubPictureNumber), kMargin,
                                          4.55, diagramWidth, diagramHeight);
@@ -95,27 +101,29 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
         [&] { text(D, c.input[5], 2.865, 6.215, kBody, S::Regular); },
         [&] { text(D, c.input[6], 2.55, 6.683, kBody, S::Regular); },
         [&] { text(D, c.rimMeasurement1Caption, rimLabels, 5.18, kBody, S::Bold); },
-        [&] { text(D, QStringLiteral("Rim diameter: "), rimLabels, 5.68, kBody, S::Bold); },
+        [&] { text(D, Report::tr("Rim diameter: "), rimLabels, 5.68, kBody, S::Bold); },
         [&] { text(D, c.rimMeasurement2Caption, rimLabels, 6.18, kBody, S::Bold); },
         [&] { text(D, c.input[7], rimValues, 5.18, kBody, S::Regular); },
         [&] { text(D, c.result[6], rimValues, 5.68, kBody, S::Regular); },
         [&] { text(D, c.input[8], rimValues, 6.18, kBody, S::Regular); },
         // Calculations
-        [&] { text(D, QStringLiteral("Calculations"), kMargin, 7.1, kHeading, S::Bold); },
-        [&] { text(D, QStringLiteral("Left"), 3.7, 7.3, kBody, S::Bold); },
-        [&] { text(D, QStringLiteral("Right"), 5.2, 7.3, kBody, S::Bold); },
-        [&] { text(D, QStringLiteral("Spoke length:"), 2.0, 7.5, kBody, S::Bold); },
-        [&] { text(D, withUnit(c.result[0], "mm"), 3.7, 7.5, kBody, S::Regular); },
-        [&] { text(D, withUnit(c.result[1], "mm"), 5.2, 7.5, kBody, S::Regular); },
-        [&] { text(D, QStringLiteral("Spoke stretch:"), 2.0, 7.7, kBody, S::Bold); },
-        [&] { text(D, withUnit(c.result[2], "mm"), 3.7, 7.7, kBody, S::Regular); },
-        [&] { text(D, withUnit(c.result[3], "mm"), 5.2, 7.7, kBody, S::Regular); },
-        [&] { text(D, QStringLiteral("Torsional elasticity:"), 2.0, 7.9, kBody, S::Bold); },
-        [&] { text(D, withUnit(c.result[7], "kg/mm"), 3.7, 7.9, kBody, S::Regular); },
-        [&] { text(D, withUnit(c.result[8], "kg/mm"), 5.2, 7.9, kBody, S::Regular); },
-        [&] { text(D, QStringLiteral("Torsional stiffness:"), 2.0, 8.1, kBody, S::Bold); },
-        [&] { text(D, withUnit(c.result[9], "mkg/deg"), 3.7, 8.1, kBody, S::Regular); },
-        [&] { text(D, withUnit(c.result[10], "mkg/deg"), 5.2, 8.1, kBody, S::Regular); },
+        [&] { text(D, Report::tr("Calculations"), kMargin, 7.1, kHeading, S::Bold); },
+        [&] { text(D, Report::tr("Left"), 3.7, 7.3, kBody, S::Bold); },
+        [&] { text(D, Report::tr("Right"), 5.2, 7.3, kBody, S::Bold); },
+        [&] { text(D, Report::tr("Spoke length:"), 2.0, 7.5, kBody, S::Bold); },
+        [&] { text(D, withUnit(c.result[0], QT_TR_NOOP("mm")), 3.7, 7.5, kBody, S::Regular); },
+        [&] { text(D, withUnit(c.result[1], QT_TR_NOOP("mm")), 5.2, 7.5, kBody, S::Regular); },
+        [&] { text(D, Report::tr("Spoke stretch:"), 2.0, 7.7, kBody, S::Bold); },
+        [&] { text(D, withUnit(c.result[2], QT_TR_NOOP("mm")), 3.7, 7.7, kBody, S::Regular); },
+        [&] { text(D, withUnit(c.result[3], QT_TR_NOOP("mm")), 5.2, 7.7, kBody, S::Regular); },
+        [&] { text(D, Report::tr("Torsional elasticity:"), 2.0, 7.9, kBody, S::Bold); },
+        [&] { text(D, withUnit(c.result[7], QT_TR_NOOP("kg/mm")), 3.7, 7.9, kBody, S::Regular); },
+        [&] { text(D, withUnit(c.result[8], QT_TR_NOOP("kg/mm")), 5.2, 7.9, kBody, S::Regular); },
+        [&] { text(D, Report::tr("Torsional stiffness:"), 2.0, 8.1, kBody, S::Bold); },
+        [&] { text(D, withUnit(c.result[9], QT_TR_NOOP("mkg/deg")), 3.7, 8.1, kBody, S::Regular); },
+        [&] {
+            text(D, withUnit(c.result[10], QT_TR_NOOP("mkg/deg")), 5.2, 8.1, kBody, S::Regular);
+        },
         [&] { text(D, c.statusText, kMargin, 8.5, kBody, S::BoldItalic); },
         // Footer
         [&] { text(D, FooterText(c.filename), kMargin, H - 1.0, kBody, S::Italic); },

@@ -42,9 +42,9 @@ HelpWindow*& instance() {
 
 HelpWindow::HelpWindow() : mBrowser(new QTextBrowser(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Lacewright Help"));
-    auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
-    auto* back = new QPushButton(QStringLiteral("&Back"), this);
+    setWindowTitle(tr("Lacewright Help"));
+    auto* contents = new QPushButton(tr("&Contents"), this);
+    auto* back = new QPushButton(tr("&Back"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contents);
     buttons->addWidget(back);
@@ -101,8 +101,8 @@ void HelpWindow::Request(const QString& file, int command, long context) {
 void HelpWindow::showTopic(const QString& file, const QString& anchor) {
     mFile = file;
     if (!QFileInfo(file).isFile()) {
-        mBrowser->setHtml(QStringLiteral("<p>The help file <b>%1</b> cannot be found. Please "
-                                         "re-install Lacewright.</p>")
+        mBrowser->setHtml(tr("<p>The help file <b>%1</b> cannot be found. Please "
+                             "re-install Lacewright.</p>")
                               .arg(file.toHtmlEscaped()));
         return;
     }
