@@ -225,10 +225,18 @@ void PreviewTest::printCopies_data() {
     QTest::newRow("three") << 3;
 }
 
-// Each copy is its own one-page document, in portrait whatever the page setup was; the preview
-// is drawn anew afterwards.
+// Printed into a file, the copies are consecutive pages of the one file the user named, in
+// portrait whatever the page setup was; files the user did not name, even those named like
+// further copies, are left alone. The preview is drawn anew afterwards.
 void PreviewTest::printCopies() {
     QFETCH(int, copies);
+    const QByteArray untouched = "not a report";
+    const QStringList others = {"report-2.pdf", "report-3.pdf", "report (2).pdf", "report.pdf.1"};
+    for (const QString& name : others) {
+        QFile file(mDir->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(untouched);
+    }
     openPreview();
     mPrinter->setPageOrientation(QPageLayout::Landscape);
     CommonDialog::setHook([copies](CommonDialog& dialog, CommonDialog::Kind kind) {
@@ -243,18 +251,30 @@ void PreviewTest::printCopies() {
     QCOMPARE(MousePointer::Get(), int(MousePointer::Arrow));
     QCOMPARE(mDrawings, 1 + copies + 1);
 
-    const QStringList names = {"report.pdf", "report-2.pdf", "report-3.pdf", "report-4.pdf"};
-    for (int copy = 1; copy <= names.size(); ++copy) {
-        const QString file = mDir->filePath(names.at(copy - 1));
-        QCOMPARE(QFile::exists(file), copy <= copies);
-        if (copy <= copies) {
-            QCOMPARE(PdfPages(file), 1);
-            const QList<PdfWord> words = PdfWords(file);
-            QVERIFY(!words.isEmpty());
-            QCOMPARE(words.first().text, QStringLiteral("Lacewright"));
+    const QString named = mDir->filePath(QStringLiteral("report.pdf"));
+    QCOMPARE(QFile::exists(named), copies > 0);
+    if (copies > 0) {
+        QCOMPARE(PdfPages(named), copies);
+        int titles = 0;
+        for (const PdfWord& word : PdfWords(named)) {
+            titles += word.text == QLatin1String("Lacewright") ? 1 : 0;
         }
+        QCOMPARE(titles, copies);  // one whole report on every page
     }
-    QCOMPARE(mPrinter->outputFileName(), mDir->filePath(QStringLiteral("report.pdf")));
+    QStringList expected = others;
+    if (copies > 0) {
+        expected << QStringLiteral("report.pdf");
+    }
+    QStringList found = QDir(mDir->path()).entryList(QDir::Files);
+    expected.sort();
+    found.sort();
+    QCOMPARE(found, expected);
+    for (const QString& name : others) {
+        QFile file(mDir->filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), untouched);
+    }
+    QCOMPARE(mPrinter->outputFileName(), named);
     QCOMPARE(mPrinter->pageLayout().orientation(), QPageLayout::Portrait);
 }
 
