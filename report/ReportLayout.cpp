@@ -26,6 +26,8 @@ constexpr std::int16_t kTitle = 36;
 constexpr double kGap = 0.05;
 // The diagrams' width on a drawing area 8 inches wide, where the values over them were placed.
 constexpr double kDiagramWidthPlaced = 3.25;
+// Where the rim drawings' ring (or tape) begins on such a diagram: the rim values end there.
+constexpr double kRimRingPlaced = 2.11;
 // The description's room: from its first line to the "Spoke Information" heading.
 constexpr double kDescriptionTop = 2.0;
 constexpr double kSpokeHeadingTop = 2.75;
@@ -35,11 +37,13 @@ QString withUnit(const QString& value, const char* unit) {
 }
 
 // One line of text in the room from its left edge to `right`, shrunk or cut to stay there.
+// Given the top of the next line below, the text also keeps above it.
 void text(ReportDestination& Dst, const QString& s, double left, double top, std::int16_t size,
-          Style style, double right) {
+          Style style, double right, double nextTop = 0) {
     const bool bold = style == Style::Bold || style == Style::BoldItalic;
     const bool italic = style == Style::Italic || style == Style::BoldItalic;
-    ReportPrimitives::PrintFitted(Dst, s, left, top, size, bold, italic, right - left);
+    ReportPrimitives::PrintFitted(Dst, s, left, top, size, bold, italic, right - left,
+                                  nextTop > 0 ? nextTop - top : 0);
 }
 
 // A place on a diagram, given where it lies when the diagram is 3.25 inches wide: the values
@@ -77,6 +81,7 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
     const double overLocknuts = hub.x(2.55);
     const double rimLabels = rim.x(middle + 0.22);
     const double rimValues = rim.x(middle + 1.51);
+    const double rimRing = rim.x(middle + kRimRingPlaced);
     const std::array<double, 3> rimLine = {rim.y(5.18), rim.y(5.68), rim.y(6.18)};
     // The table columns: labels, the left side's values, the right side's values.
     const double labels = 2.0;
@@ -94,7 +99,8 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
         },
         [&] { D.Box(kMargin, 1.35, right, 1.4, Qt::black); },
         [&] { text(D, QStringLiteral("Lacewright"), 1.45, 0.75, kTitle, S::Bold, before(5.63)); },
-        [&] { text(D, modUtility::VersionText(), 5.63, 0.94, kBody, S::Regular, right); },
+        // The legal notice follows 0.14 inch below, less than a 10-point line.
+        [&] { text(D, modUtility::VersionText(), 5.63, 0.94, kBody, S::Regular, right, 1.08); },
         [&] { text(D, c.legalNotice, 5.63, 1.08, kBody, S::Regular, right); },
         // Description
         [&] { text(D, QStringLiteral("Description"), kMargin, 1.8, kHeading, S::Bold, right); },
@@ -177,9 +183,9 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
             text(D, c.rimMeasurement2Caption, rimLabels, rimLine[2], kBody, S::Bold,
                  before(rimValues));
         },
-        [&] { text(D, c.input[7], rimValues, rimLine[0], kBody, S::Regular, right); },
-        [&] { text(D, c.result[6], rimValues, rimLine[1], kBody, S::Regular, right); },
-        [&] { text(D, c.input[8], rimValues, rimLine[2], kBody, S::Regular, right); },
+        [&] { text(D, c.input[7], rimValues, rimLine[0], kBody, S::Regular, rimRing); },
+        [&] { text(D, c.result[6], rimValues, rimLine[1], kBody, S::Regular, rimRing); },
+        [&] { text(D, c.input[8], rimValues, rimLine[2], kBody, S::Regular, rimRing); },
         // Calculations
         [&] { text(D, QStringLiteral("Calculations"), kMargin, 7.1, kHeading, S::Bold, right); },
         [&] { text(D, QStringLiteral("Left"), leftValues, 7.3, kBody, S::Bold, before(5.2)); },

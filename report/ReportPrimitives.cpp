@@ -36,14 +36,17 @@ void PrintText(ReportDestination& Dst, const QString& sText, double nLeft, doubl
 }
 
 void PrintFitted(ReportDestination& Dst, const QString& sText, double nLeft, double nTop,
-                 std::int16_t iSize, bool bBold, bool bItalic, double nWidth) {
+                 std::int16_t iSize, bool bBold, bool bItalic, double nWidth, double nHeight) {
     Dst.CurrentX = nLeft;
     Dst.CurrentY = nTop;
     Dst.FontSize = iSize;
     Dst.FontBold = bBold;
     Dst.FontItalic = bItalic;
     QString text = sText;
-    while (Dst.TextWidth(text) > nWidth && Dst.FontSize > MinimumFittedSize) {
+    const auto tooLarge = [&] {
+        return Dst.TextWidth(text) > nWidth || (nHeight > 0 && Dst.TextHeight(text) > nHeight);
+    };
+    while (tooLarge() && Dst.FontSize > MinimumFittedSize) {
         Dst.FontSize = std::max(MinimumFittedSize, Dst.FontSize - 0.5);
     }
     if (Dst.TextWidth(text) > nWidth) {

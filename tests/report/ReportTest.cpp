@@ -4,6 +4,7 @@
 #include "report/PictureSurface.h"
 #include "report/PrinterDestination.h"
 #include "report/ReportContent.h"
+#include "report/ReportLayout.h"
 #include "report/ReportOutput.h"
 #include "report/ReportPrimitives.h"
 #include "report/TextWrap.h"
@@ -11,8 +12,10 @@
 #include "tests/report/ReportFixture.h"
 #include "tests/support/WorkedExample.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,6 +75,12 @@ private Q_SLOTS:
     void longDescriptionEndsAtItsRoom();
     void failedCalculationPrintsItsStatus();
 
+    void sheetLegible_data();
+    void sheetLegible();
+    void hubValuesStayOnTheDiagram_data();
+    void hubValuesStayOnTheDiagram();
+    void smallOnePagePdf();
+
     void printerWithoutFileIsReported();
     void failedItemEndsThePageButItIsPrinted();
 
@@ -82,6 +91,11 @@ private:
     QList<Drawn> record(double W, double H);
     QString resolve(const QString& text) const;
     QString printLetterPdf(const ReportContent& content, const QString& name);
+    // Prints the content on a paper of the table's paper column into a PDF file; gives the
+    // drawing area's size and its offset from the paper's corner, in inches.
+    QString printPaperPdf(const ReportContent& content, const QString& paper, QSizeF& area,
+                          double& offset);
+    void setDecimals(int decimals);
 
     std::unique_ptr<WindowFixture> mFixture;
     std::unique_ptr<QTemporaryDir> mDir;
@@ -138,6 +152,33 @@ QString ReportTest::printLetterPdf(const ReportContent& content, const QString& 
     PrinterDestination destination(printer);
     ReportOutput::DrawOutput(destination, content, printer);
     return file;
+}
+
+QString ReportTest::printPaperPdf(const ReportContent& content, const QString& paper, QSizeF& area,
+                                  double& offset) {
+    const QString file = mDir->filePath(QStringLiteral("sheet.pdf"));
+    QFile::remove(file);
+    QPrinter printer(QPrinter::HighResolution);
+    offset = 0;
+    if (paper == QLatin1String("Letter, quarter-inch margins")) {
+        UseLetterPdf(printer, file);
+        offset = 0.25;
+    } else {
+        UsePaperPdf(printer, file,
+                    paper == QLatin1String("A4") ? QPageSize::A4 : QPageSize::Letter);
+    }
+    area = PrintableAreaTwips(printer) / 1440.0;
+    if (!ReportOutput::PrintReport(printer, content)) {
+        QTest::qFail("the report was not printed", __FILE__, __LINE__);
+    }
+    return file;
+}
+
+void ReportTest::setDecimals(int decimals) {
+    frmLacewright& f = mFixture->form();
+    f.setPDecimals(-6);
+    f.setPDecimals(static_cast<short>(decimals));
+    f.subCalculate();
 }
 
 // --- Wrapping --------------------------------------------------------------------------------
@@ -336,7 +377,8 @@ void ReportTest::itemRows(bool textsOnly) {
     shape("1 icon", Drawn::Picture, "0", {0.75}, {0.75}, {1.25}, {1.25});
     shape("2 header rule", Drawn::Box, "#000000", {0.75}, {1.35}, {-0.75, 1}, {1.4});
     text("3 title", "Lacewright", {1.45}, {0.75}, 36, "b");
-    text("4 version", "version 96.09.003", {5.63}, {0.94}, 10, "");
+    // Shrunk to end above the legal notice, whose top is less than a 10-point line below.
+    text("4 version", "version 96.09.003", {5.63}, {0.94}, 9, "");
     // Negative: at most that size, shrunk to end at the right margin.
     text("5 legal notice", "<legal notice>", {5.63}, {1.08}, -10, "");
     text("6 heading", "Description", {0.75}, {1.8}, 13, "b");
@@ -677,6 +719,218 @@ void ReportTest::failedCalculationPrintsItsStatus() {
     QCOMPARE(page.at(41).text, f.resultText(0) + QStringLiteral(" mm"));
     QCOMPARE(page.at(35).text, f.resultText(6));
     QCOMPARE(page.at(35).text, QStringLiteral("30.00"));
+}
+
+// --- On paper ------------------------------------------------------------------------------
+
+void ReportTest::sheetLegible_data() {
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<bool>("longValues");  // 4-digit negative values in every input and result
+    for (const char* paper : {"A4", "Letter", "Letter, quarter-inch margins"}) {
+        for (int decimals : {0, 2, 4, 6}) {
+            for (bool longValues : {false, true}) {
+                QTest::addRow("%s, %d decimals%s", paper, decimals,
+                              longValues ? ", 4-digit negative values" : "")
+                    << QString::fromLatin1(paper) << decimals << longValues;
+            }
+        }
+    }
+}
+
+// Printed as a wheel builder would: no two words overprint each other and every value stays in
+// its room, from its place to the next item on its line (or its half of the page, or the ring of
+// the rim drawing, or the right margin).
+void ReportTest::sheetLegible() {
+    QFETCH(QString, paper);
+    QFETCH(int, decimals);
+    QFETCH(bool, longValues);
+    setDecimals(decimals);
+    ReportContent content = ReportContentOf(mFixture->form());
+    QCOMPARE(content.result[0].section(QLatin1Char('.'), 1).size(), decimals);
+    if (longValues) {
+        const QString value =
+            decimals == 0 ? QStringLiteral("-1234")
+                          : QStringLiteral("-1234.") + QStringLiteral("567890").left(decimals);
+        for (int i = 2; i <= 10; ++i) {
+            content.input[i] = value;
+        }
+        content.result.fill(value);
+    }
+    QSizeF area;
+    double offset = 0;
+    const QList<PdfWord> words = PdfWords(printPaperPdf(content, paper, area, offset));
+    QVERIFY(words.size() > 80);
+
+    for (int i = 0; i < words.size(); ++i) {
+        for (int j = i + 1; j < words.size(); ++j) {
+            const QRectF common = words.at(i).box.intersected(words.at(j).box);
+            QVERIFY2(common.width() < 0.1 || common.height() < 0.1,
+                     qPrintable(QStringLiteral("\"%1\" and \"%2\" overlap")
+                                    .arg(words.at(i).text, words.at(j).text)));
+        }
+    }
+
+    const double W = area.width();
+    const double H = area.height();
+    const double right = W - 0.75;
+    const double gap = 0.05;
+    const double k = (W / 2 - 0.75) / 3.25;
+    const auto hx = [k](double placed) { return 0.75 + (placed - 0.75) * k; };
+    const auto dy = [k](double placed) { return 4.55 + (placed - 4.55) * k; };
+    const auto rx = [k, W](double offsetFromMiddle) { return W / 2 + offsetFromMiddle * k; };
+    struct Slot {
+        QString value;
+        double left;
+        double top;
+        double right;
+    };
+    const auto& in = content.input;
+    const auto& out = content.result;
+    const QString kg = QStringLiteral(" kg");
+    const QString mm = QStringLiteral(" mm");
+    const QList<Slot> slots = {
+        {modUtility::VersionText(), 5.63, 0.94, right},
+        {content.legalNotice, 5.63, 1.08, right},
+        {content.list[2], 3.7, 3.15, right},
+        {content.list[1], 3.7, 3.35, right},
+        {content.list[3], 3.7, 3.55, 5.2 - gap},
+        {content.list[4], 5.2, 3.55, right},
+        {in[9] + kg, 3.7, 3.75, 5.2 - gap},
+        {in[10] + kg, 5.2, 3.75, right},
+        {in[2], hx(0.75), dy(5.45), hx(3.57) - gap},
+        {in[3], hx(3.57), dy(5.45), W / 2 - gap},
+        {in[4], hx(1.435), dy(6.215), hx(1.9) - gap},
+        {out[4], hx(1.9), dy(6.215), hx(2.4) - gap},
+        {out[5], hx(2.4), dy(6.215), hx(2.865) - gap},
+        {in[5], hx(2.865), dy(6.215), W / 2 - gap},
+        {in[6], hx(2.55), dy(6.683), W / 2 - gap},
+        {content.rimMeasurement1Caption, rx(0.22), dy(5.18), rx(1.51) - gap},
+        {QStringLiteral("Rim diameter:"), rx(0.22), dy(5.68), rx(1.51) - gap},
+        {content.rimMeasurement2Caption, rx(0.22), dy(6.18), rx(1.51) - gap},
+        {in[7], rx(1.51), dy(5.18), rx(2.11)},
+        {out[6], rx(1.51), dy(5.68), rx(2.11)},
+        {in[8], rx(1.51), dy(6.18), rx(2.11)},
+        {out[0] + mm, 3.7, 7.5, 5.2 - gap},
+        {out[1] + mm, 5.2, 7.5, right},
+        {out[2] + mm, 3.7, 7.7, 5.2 - gap},
+        {out[3] + mm, 5.2, 7.7, right},
+        {out[7] + QStringLiteral(" kg/mm"), 3.7, 7.9, 5.2 - gap},
+        {out[8] + QStringLiteral(" kg/mm"), 5.2, 7.9, right},
+        {out[9] + QStringLiteral(" mkg/deg"), 3.7, 8.1, 5.2 - gap},
+        {out[10] + QStringLiteral(" mkg/deg"), 5.2, 8.1, right},
+        {content.statusText, 0.75, 8.5, right},
+        {ReportLayout::FooterText(content.filename), 0.75, H - 1.0, right},
+    };
+    for (const Slot& slot : slots) {
+        const double left = (offset + slot.left) * 72;
+        const double top = (offset + slot.top) * 72;
+        const double end = (offset + slot.right) * 72;
+        // The words of the value: on its line, starting within its room.
+        QStringList found;
+        for (const PdfWord& w : words) {
+            if (std::abs(w.box.top() - top) < 2.5 && w.box.left() > left - 0.5 &&
+                w.box.left() < end) {
+                found << w.text;
+                QVERIFY2(w.box.right() <= end + 0.3,
+                         qPrintable(QStringLiteral("\"%1\" of \"%2\" ends at %3 pt, past %4 pt")
+                                        .arg(w.text, slot.value)
+                                        .arg(w.box.right())
+                                        .arg(end)));
+            }
+        }
+        const QString printed = found.join(QLatin1Char(' '));
+        const QString expected = slot.value.simplified();
+        const bool whole = printed == expected;
+        const bool cut = printed.endsWith(TextWrap::Ellipsis) &&
+                         expected.startsWith(printed.chopped(1)) && printed.size() > 1;
+        QVERIFY2(whole || cut,
+                 qPrintable(QStringLiteral("\"%1\" printed as \"%2\"").arg(expected, printed)));
+        // Only numbers too long for the smallest size are cut, never the worked example's.
+        QVERIFY2(whole || longValues, qPrintable(expected));
+    }
+}
+
+void ReportTest::hubValuesStayOnTheDiagram_data() {
+    QTest::addColumn<QString>("paper");
+    QTest::newRow("A4") << "A4";
+    QTest::newRow("Letter") << "Letter";
+}
+
+// On any paper the hub values stand where they stand on the 8-inch drawing area, measured on
+// the diagram itself: from the diagram's own "Over locknuts" text, in diagram widths.
+void ReportTest::hubValuesStayOnTheDiagram() {
+    QFETCH(QString, paper);
+    const ReportContent content = ReportContentOf(mFixture->form());
+    // The seven hub values, left to right and top to bottom on the diagram.
+    const QStringList values = {"44", "44", "19.5", "30.50", "15.00", "35", "100"};
+    const auto placesOn = [&](const QString& which) {
+        QSizeF area;
+        double offset = 0;
+        const QList<PdfWord> words = PdfWords(printPaperPdf(content, which, area, offset));
+        const double width = (area.width() / 2 - 0.75) * 72;
+        const double top = (offset + 4.55) * 72;
+        const double bottom = top + 0.75 * width;
+        const double middle = (offset + area.width() / 2) * 72;
+        const auto anchor = std::find_if(words.begin(), words.end(),
+                                         [](const PdfWord& w) { return w.text == "Over"; });
+        QList<QPointF> places;
+        if (anchor == words.end()) {
+            return places;
+        }
+        QList<PdfWord> onHub;
+        for (const PdfWord& w : words) {
+            if (values.contains(w.text) && w.box.top() > top && w.box.top() < bottom &&
+                w.box.left() < middle) {
+                onHub << w;
+            }
+        }
+        std::sort(onHub.begin(), onHub.end(), [](const PdfWord& a, const PdfWord& b) {
+            return std::abs(a.box.top() - b.box.top()) > 2 ? a.box.top() < b.box.top()
+                                                           : a.box.left() < b.box.left();
+        });
+        for (const PdfWord& w : onHub) {
+            places << (w.box.topLeft() - anchor->box.topLeft()) / width;
+        }
+        return places;
+    };
+    const QList<QPointF> placed = placesOn(QStringLiteral("Letter, quarter-inch margins"));
+    const QList<QPointF> here = placesOn(paper);
+    QCOMPARE(placed.size(), values.size());
+    QCOMPARE(here.size(), values.size());
+    for (int i = 0; i < values.size(); ++i) {
+        QVERIFY2(near(here.at(i).x(), placed.at(i).x(), 0.004) &&
+                     near(here.at(i).y(), placed.at(i).y(), 0.004),
+                 qPrintable(QStringLiteral("%1 moved on the diagram by %2, %3 diagram widths")
+                                .arg(values.at(i))
+                                .arg(here.at(i).x() - placed.at(i).x())
+                                .arg(here.at(i).y() - placed.at(i).y())));
+    }
+}
+
+// One page with its two diagrams and the icon, all drawn as lines and text: no pictures in the
+// file, and far under 100 KB.
+void ReportTest::smallOnePagePdf() {
+    mFixture->form().setInputText(1, WorkedExample::LongDescription);
+    QSizeF area;
+    double offset = 0;
+    const QString file = printPaperPdf(ReportContentOf(mFixture->form()), "A4", area, offset);
+    QCOMPARE(PdfPages(file), 1);
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+    QVERIFY(images.waitForFinished(30000) && images.exitCode() == 0);
+    const QStringList listed =
+        QString::fromUtf8(images.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(listed.size(), 2);  // the two heading lines of an empty list
+    const qint64 size = QFileInfo(file).size();
+    QVERIFY2(size < 60 * 1024, qPrintable(QString::number(size)));
+    // The diagrams' own texts are printed as text.
+    QStringList texts;
+    for (const PdfWord& w : PdfWords(file)) {
+        texts << w.text;
+    }
+    QVERIFY(texts.contains(QStringLiteral("Locknut")));
+    QVERIFY(texts.contains(QStringLiteral("2nd")));
 }
 
 // --- Printing --------------------------------------------------------------------------------
