@@ -8,7 +8,8 @@ namespace PrintSpooler {
 
 int LastJob(const QString& queue) {
     cups_job_t* jobs = nullptr;
-    const QByteArray name = queue.toLocal8Bit();
+    // An instance of a queue ("PDF/draft") prints on the queue itself.
+    const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
     const int count =
         cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 1, CUPS_WHICHJOBS_ALL);
     if (count < 0) {

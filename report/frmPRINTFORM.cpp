@@ -144,11 +144,6 @@ void frmPRINTFORM::DrawOutput(ReportDestination& Dst) {
     ReportOutput::DrawOutput(Dst, mContent(), mPrinter);
 }
 
-void frmPRINTFORM::DrawOutputOnPrinter() {
-    PrinterDestination printer(mPrinter);
-    DrawOutput(printer);
-}
-
 int frmPRINTFORM::panelWidthTwips() const {
     return Twips::fromPixelsX(mPreviewPanel->width(), mPreviewPanel);
 }
@@ -250,17 +245,23 @@ void frmPRINTFORM::printCommand(ErrorTrap& trap, bool& cancelled) {
             if (copies <= 0) {
                 return;
             }
+            // A copy that did not print has been reported; the copies after it would fail
+            // alike, so printing stops there.
             // Printed into a file, the copies are consecutive pages of that one file: no other
             // file is written, so none the user did not name is overwritten.
             if (!mPrinter.outputFileName().isEmpty()) {
                 PrinterDestination file(mPrinter, copies);
-                for (int copy = 1; copy <= copies; ++copy) {
+                for (int copy = 1; copy <= copies && file.pagesEnded() == copy - 1; ++copy) {
                     DrawOutput(file);
                 }
                 return;
             }
             for (int copy = 1; copy <= copies; ++copy) {
-                DrawOutputOnPrinter();
+                PrinterDestination printer(mPrinter);
+                DrawOutput(printer);
+                if (printer.documentsEnded() == 0) {
+                    return;
+                }
             }
         })) {
         return;

@@ -1,4 +1,5 @@
 #include "platform/CommonDialog.h"
+#include "platform/MessageBox.h"
 #include "platform/MousePointer.h"
 #include "platform/Twips.h"
 #include "report/PictureSurface.h"
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void tooSmallWindowKeepsItsLayout();
     void printCopies_data();
     void printCopies();
+    void failedPrintIsReportedOnce();
     void cancelledDialogDoesNothing_data();
     void cancelledDialogDoesNothing();
     void setupKeepsTheOnScreenPage();
@@ -276,6 +278,26 @@ void PreviewTest::printCopies() {
     }
     QCOMPARE(mPrinter->outputFileName(), named);
     QCOMPARE(mPrinter->pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+// A file that cannot be written is one printer error for the whole print, not one per copy,
+// and the preview is still drawn anew.
+void PreviewTest::failedPrintIsReportedOnce() {
+    const QString file = mDir->filePath(QStringLiteral("no such folder/report.pdf"));
+    mPrinter->setOutputFileName(file);
+    openPreview();
+    CommonDialog::setHook([](CommonDialog& dialog, CommonDialog::Kind) {
+        dialog.Copies = 3;
+        return true;
+    });
+    mFixture->boxes().answer(MsgBox::Ignore);
+    mForm->cmdBUTTON(0)->click();
+    QCOMPARE(mFixture->boxes().boxes().size(), 1);
+    const QString text = mFixture->boxes().boxes().first().text;
+    QVERIFY2(text.contains(QLatin1String("482")) && text.contains(QLatin1String("Printer error")),
+             qPrintable(text));
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(mDrawings, 1 + 1 + 1);  // opening, the one copy tried, the preview again
 }
 
 void PreviewTest::cancelledDialogDoesNothing_data() {
