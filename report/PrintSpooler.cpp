@@ -27,4 +27,8 @@ int LastJob(const QString& queue) {
     return last;
 }
 
+bool LastRequestFailed() {
+    return cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE;
+}
+
 }  // namespace PrintSpooler

@@ -9,4 +9,8 @@ namespace PrintSpooler {
 // the spooler cannot be reached.
 int LastJob(const QString& queue);
 
+// Whether the program's last request to the spooler failed (the printer's own request to take
+// a document among them, when nothing has asked the spooler since).
+bool LastRequestFailed();
+
 }  // namespace PrintSpooler

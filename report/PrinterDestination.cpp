@@ -91,8 +91,10 @@ void PrinterDestination::endDocument() {
         printerError(QStringLiteral("the document was not printed"));
     }
     ++mPagesEnded;
-    // The printer hands the document to the spooler without saying whether it was taken.
-    if (queued && PrintSpooler::LastJob(mPrinter.printerName()) <= mLastJob) {
+    // The printer hands the document to the spooler without saying whether it was taken: the
+    // spooler's answer to that request and its list of jobs say.
+    if (queued && (PrintSpooler::LastRequestFailed() ||
+                   PrintSpooler::LastJob(mPrinter.printerName()) <= mLastJob)) {
         printerError(QStringLiteral("the print spooler did not take the document for \"%1\"")
                          .arg(mPrinter.printerName()));
     }
