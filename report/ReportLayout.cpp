@@ -113,7 +113,9 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
             text(D, QStringLiteral("Spoke Information"), kMargin, kSpokeHeadingTop, kHeading,
                  S::Bold, right);
         },
-        [&] { text(D, QStringLiteral("Left"), leftValues, 2.95, kBody, S::Bold, before(5.2)); },
+        [&] {
+            text(D, QStringLiteral("Left"), leftValues, 2.95, kBody, S::Bold, before(rightValues));
+        },
         [&] { text(D, QStringLiteral("Right"), rightValues, 2.95, kBody, S::Bold, right); },
         [&] {
             text(D, QStringLiteral("Spoke diameter:"), labels, 3.15, kBody, S::Bold,
@@ -188,7 +190,9 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
         [&] { text(D, c.input[8], rimValues, rimLine[2], kBody, S::Regular, rimRing); },
         // Calculations
         [&] { text(D, QStringLiteral("Calculations"), kMargin, 7.1, kHeading, S::Bold, right); },
-        [&] { text(D, QStringLiteral("Left"), leftValues, 7.3, kBody, S::Bold, before(5.2)); },
+        [&] {
+            text(D, QStringLiteral("Left"), leftValues, 7.3, kBody, S::Bold, before(rightValues));
+        },
         [&] { text(D, QStringLiteral("Right"), rightValues, 7.3, kBody, S::Bold, right); },
         [&] {
             text(D, QStringLiteral("Spoke length:"), labels, 7.5, kBody, S::Bold,
