@@ -38,6 +38,10 @@ constexpr double kRimRingPlaced = 2.11;
 constexpr double kDescriptionTop = 2.0;
 constexpr double kSpokeHeadingTop = 2.75;
 
+// The units the report writes after its values, named here for the translators.
+[[maybe_unused]] constexpr const char* kUnits[] = {QT_TR_NOOP("mm"), QT_TR_NOOP("kg"),
+                                                   QT_TR_NOOP("kg/mm"), QT_TR_NOOP("mkg/deg")};
+
 QString withUnit(const QString& value, const char* unit) {
     return value + QLatin1Char(' ') + Report::tr(unit);
 }

@@ -527,10 +527,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>kg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Hub Dimensions</source>
         <translation type="unfinished"></translation>
     </message>
@@ -551,10 +547,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Spoke stretch:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -563,15 +555,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>kg/mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Torsional stiffness:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mkg/deg</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -640,6 +624,25 @@
     </message>
     <message>
         <source>Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>std</name>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kg/mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mkg/deg</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
