@@ -121,9 +121,12 @@ void frmPRINTFORM::createPanels() {
     mScrollBar->setRange(0, 100);
     mScrollBar->setPageStep(10);
     mScrollBar->setEnabled(false);
+    mScrollBar->setAccessibleName(tr("Position on the page"));
     connect(mScrollBar, &QScrollBar::valueChanged, this, &frmPRINTFORM::vsbPREVIEW_Change);
 
     mPreview = new PictureSurface(mPreviewPanel);
+    mPreview->setAccessibleName(tr("Page preview"));
+    mPreview->setAccessibleDescription(tr("The report page as it will be printed"));
     mPreview->hide();
     mPaper = new PictureSurface(mPreviewPanel);
     mPaper->setImageDotsPerInch(kPaperDotsPerInch);
