@@ -83,7 +83,8 @@ QLabel* sideHead(QWidget* parent, bool left, int x, int y, int width,
 void tagCaption(TextBox* box, QWidget* parent, int left, int top, int width, int height,
                 Qt::Alignment alignment) {
     QLabel* caption = label(parent, box->Tag(), left, top, width, height, alignment);
-    box->TagChanged = [caption, box] { caption->setText(box->Tag()); };
+    QObject::connect(box, &TextBox::TagChanged, caption,
+                     [caption, box] { caption->setText(box->Tag()); });
 }
 
 TextBox* numericInput(QWidget* parent, int left, int top, int width, int height, bool onDiagram) {

@@ -122,6 +122,10 @@ protected:
 private:
     void wireInputs();
     void wireMenus();
+    // The access keys of the mode buttons follow their captions and the page shown.
+    void updateAccessKeys();
+    // The text box the Edit menu acts on, nullptr when the focus is not in one.
+    TextBox* focusedBox() const;
     void txtBOX_Change(int index);
     void txtBOX_LostFocus(int index);
     void cboBOX_Click(int index);

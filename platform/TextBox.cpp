@@ -1,10 +1,20 @@
 #include "platform/TextBox.h"
 
-#include <QCoreApplication>
+#include "platform/KeyChords.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -16,9 +26,9 @@
 namespace {
 
 // Keeps what the user pastes or drops within the limit; a text that is already longer (set by
-// the program, which the limit never cuts) may still shrink. A comma or a double quote can
-// never be part of a number and would split the box's field in a wheel file, so no paste or
-// drop may bring one in. The line edit undoes an edit only from a state it found valid, so the
+// the program, which the limit never cuts) may still shrink. Whatever way an edit of the user
+// comes in, it may not bring in a character that a number never holds and that would break the
+// wheel file. The line edit undoes an edit only from a state it found valid, so the
 // program's own writes must count as valid too.
 class LengthLimit : public QValidator {
 public:
@@ -37,13 +47,20 @@ public:
     }
 
 private:
-    bool bringsInFieldSeparator(const QString& input) const {
-        for (const QChar character : {QChar(u','), QChar(u'"')}) {
-            if (input.count(character) > mPrevious->count(character)) {
-                return true;
-            }
+    // A comma or a double quote would split the box's field in a wheel file, and a line break
+    // or another control character would break the file's one line.
+    static int unwelcome(const QString& text) {
+        int count = 0;
+        for (const QChar character : text) {
+            count += character == u',' || character == u'"' ||
+                     character.category() == QChar::Other_Control ||
+                     character == QChar::LineSeparator || character == QChar::ParagraphSeparator;
         }
-        return false;
+        return count;
+    }
+
+    bool bringsInFieldSeparator(const QString& input) const {
+        return unwelcome(input) > unwelcome(*mPrevious);
     }
 
     int mMaxLength;
@@ -51,30 +68,14 @@ private:
     const bool* mProgramWrite;
 };
 
-// A QPlainTextEdit whose pastes and drops keep to the room the text box leaves.
-class LimitedPlainTextEdit : public QPlainTextEdit {
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-    std::function<int()> room;
-
-protected:
-    void insertFromMimeData(const QMimeData* source) override {
-        if (source == nullptr || !source->hasText()) {
-            return;
-        }
-        const int free = room ? room() : std::numeric_limits<int>::max();
-        textCursor().insertText(source->text().left(qMax(0, free)));
-        ensureCursorVisible();
-    }
-};
-
 // The classic character code of a key press, 0 when the key types no character (arrows,
 // function keys, Delete, Alt combinations, Tab which moves the focus).
 int characterCode(const QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) {
+    if (KeyChords::isAccessKey(event)) {
         return 0;
     }
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool control = (modifiers & Qt::ControlModifier) && !KeyChords::isAltGr(modifiers);
     const int key = event->key();
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         return 0;
@@ -88,10 +89,10 @@ int characterCode(const QKeyEvent* event) {
     if (key == Qt::Key_Escape) {
         return 27;
     }
-    if ((modifiers & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
+    if (control && key >= Qt::Key_A && key <= Qt::Key_Z) {
         return key - Qt::Key_A + 1;
     }
-    if (modifiers & Qt::ControlModifier) {
+    if (control) {
         return 0;
     }
     const QString text = event->text();
@@ -102,11 +103,121 @@ int characterCode(const QKeyEvent* event) {
 }
 
 bool isProgramFocusChange(Qt::FocusReason reason) {
-    // A menu or another window taking the focus for a while is not the user leaving the box.
-    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+    // A menu, the menu bar or another window taking the focus for a while is not the user
+    // leaving the box.
+    return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason ||
+           reason == Qt::ActiveWindowFocusReason;
+}
+
+bool isMenu(const QWidget* widget) {
+    return qobject_cast<const QMenuBar*>(widget) != nullptr ||
+           qobject_cast<const QMenu*>(widget) != nullptr;
 }
 
 }  // namespace
+
+// The one-line box's own ways of taking text in, each handed to its text box.
+class GatedLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    TextBox* box = nullptr;
+
+protected:
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        if (event->commitString().isEmpty()) {
+            QLineEdit::inputMethodEvent(event);
+            return;
+        }
+        QInputMethodEvent typed(event->preeditString(), event->attributes());
+        typed.setCommitString(box->typedText(event->commitString()), event->replacementStart(),
+                              event->replacementLength());
+        QLineEdit::inputMethodEvent(&typed);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        // The middle button pastes the selection of the X11 window system.
+        if (event->button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            deselect();
+            box->pasteAt(QGuiApplication::clipboard()->text(QClipboard::Selection));
+            event->accept();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(event);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        QMenu* menu = createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        // The menu's own Paste item takes the place of the line edit's.
+        const QString pasteCaption = QLineEdit::tr("&Paste");
+        const QList<QAction*> items = menu->actions();
+        for (QAction* item : items) {
+            if (item->text().startsWith(pasteCaption)) {
+                auto* paste = new QAction(item->text(), menu);
+                paste->setEnabled(item->isEnabled());
+                connect(paste, &QAction::triggered, this,
+                        [this] { box->pasteAt(QGuiApplication::clipboard()->text()); });
+                menu->insertAction(item, paste);
+                menu->removeAction(item);
+            }
+        }
+        menu->popup(event->globalPos());
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        // The menu bar takes the focus only for a while, as a menu does: the selection stays for
+        // the Edit commands.
+        if (event->reason() == Qt::MenuBarFocusReason) {
+            QFocusEvent forAWhile(QEvent::FocusOut, Qt::PopupFocusReason);
+            QLineEdit::focusOutEvent(&forAWhile);
+            return;
+        }
+        QLineEdit::focusOutEvent(event);
+    }
+
+    void dropEvent(QDropEvent* event) override {
+        if (isReadOnly() || !event->mimeData()->hasText()) {
+            event->ignore();
+            return;
+        }
+        // A drop copies: the text dragged out of a box stays there.
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        box->pasteAt(event->mimeData()->text());
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+};
+
+// The box of several lines: pastes, drops and the middle button all come in as mime data.
+class GatedPlainTextEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    TextBox* box = nullptr;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override {
+        return source != nullptr && source->hasText() && !isReadOnly();
+    }
+
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source != nullptr && source->hasText()) {
+            box->pasteAt(source->text());
+            ensureCursorVisible();
+        }
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        if (event->commitString().isEmpty()) {
+            QPlainTextEdit::inputMethodEvent(event);
+            return;
+        }
+        QInputMethodEvent typed(event->preeditString(), event->attributes());
+        typed.setCommitString(box->typedText(event->commitString()).left(box->roomForInput()),
+                              event->replacementStart(), event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&typed);
+    }
+};
 
 TextBox::TextBox(QWidget* widget, QLineEdit* line, QPlainTextEdit* plain, int maxLength)
     : QObject(widget), mWidget(widget), mLine(line), mPlain(plain), mMaxLength(maxLength) {
@@ -114,19 +225,20 @@ TextBox::TextBox(QWidget* widget, QLineEdit* line, QPlainTextEdit* plain, int ma
 }
 
 TextBox* TextBox::createLine(QWidget* parent, int maxLength) {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new GatedLineEdit(parent);
     edit->setMaxLength(std::numeric_limits<int>::max());
     auto* box = new TextBox(edit, edit, nullptr, maxLength);
+    edit->box = box;
     edit->setValidator(new LengthLimit(maxLength, &box->mLastText, &box->mProgramWrite, edit));
     return box;
 }
 
 TextBox* TextBox::createMultiLine(QWidget* parent, int maxLength) {
-    auto* edit = new LimitedPlainTextEdit(parent);
+    auto* edit = new GatedPlainTextEdit(parent);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setTabChangesFocus(true);
     auto* box = new TextBox(edit, nullptr, edit, maxLength);
-    edit->room = [box] { return box->roomForInput(); };
+    edit->box = box;
     return box;
 }
 
@@ -137,6 +249,8 @@ void TextBox::attach() {
     } else {
         connect(mPlain, &QPlainTextEdit::textChanged, this, [this] { raiseChange(); });
     }
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { focusMoved(now); });
 }
 
 TextBox* TextBox::of(const QWidget* widget) {
@@ -152,9 +266,7 @@ void TextBox::raiseChange() {
         return;
     }
     mLastText = std::move(now);
-    if (Change) {
-        Change();
-    }
+    Q_EMIT Change();
 }
 
 QString TextBox::Text() const {
@@ -259,9 +371,7 @@ int TextBox::ScrollBars() const {
 
 void TextBox::setTag(const QString& tag) {
     mTag = tag;
-    if (TagChanged) {
-        TagChanged();
-    }
+    Q_EMIT TagChanged();
 }
 
 int TextBox::HelpContextID() const {
@@ -284,9 +394,45 @@ void TextBox::Undo() {
     }
 }
 
+QString TextBox::typedText(const QString& text) {
+    QString typed;
+    for (const QChar character : text) {
+        if (character.category() == QChar::Other_Control) {
+            continue;
+        }
+        int code = character.unicode();
+        if (KeyPress) {
+            KeyPress(code);
+        }
+        if (code >= 32) {
+            typed += QChar(code);
+        }
+    }
+    return typed;
+}
+
+void TextBox::pasteAt(const QString& text) {
+    if (!Locked()) {
+        Q_EMIT Paste(text);
+    }
+}
+
 bool TextBox::filterKeyPress(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        pasteAt(QGuiApplication::clipboard()->text());
+        return true;
+    }
+    // Alt or Meta with a key that did not reach its access key or menu types nothing; Ctrl+I
+    // would type a tab, which moves the focus instead.
+    if (KeyChords::isAccessKey(event)) {
+        return !event->text().isEmpty();
+    }
     int code = characterCode(event);
-    if (code == 0 || !KeyPress) {
+    if (code == 0) {
+        const int key = event->key();
+        return event->text() == QLatin1String("\t") && key != Qt::Key_Tab && key != Qt::Key_Backtab;
+    }
+    if (!KeyPress) {
         return false;
     }
     const int typed = code;
@@ -312,7 +458,7 @@ bool TextBox::filterKeyPress(QKeyEvent* event) {
     // sequences, which costs more than the recalculation that a keystroke in a numeric input
     // runs.
     if (mLine != nullptr && !mLine->isReadOnly() &&
-        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        !((event->modifiers() & Qt::ControlModifier) && !KeyChords::isAltGr(event->modifiers()))) {
         if (printable) {
             mLine->insert(QString(QChar(code)));
             return true;
@@ -325,6 +471,32 @@ bool TextBox::filterKeyPress(QKeyEvent* event) {
     return false;
 }
 
+void TextBox::focusIn(Qt::FocusReason reason) {
+    const bool returning = mEntered;
+    mEntered = true;
+    if (!returning && !isProgramFocusChange(reason)) {
+        Q_EMIT GotFocus();
+    }
+}
+
+void TextBox::focusOut(Qt::FocusReason reason) {
+    if (isProgramFocusChange(reason) || !mEntered) {
+        return;
+    }
+    mEntered = false;
+    Q_EMIT LostFocus();
+}
+
+void TextBox::focusMoved(const QWidget* now) {
+    // The focus went from the box to the menu bar, and from there on to another control: the
+    // box was left after all.
+    if (mEntered && now != nullptr && now != mWidget && !mWidget->hasFocus() &&
+        now->window() == mWidget->window() && !isMenu(now)) {
+        mEntered = false;
+        Q_EMIT LostFocus();
+    }
+}
+
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched != mWidget) {
         return false;
@@ -333,14 +505,10 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             return filterKeyPress(static_cast<QKeyEvent*>(event));
         case QEvent::FocusIn:
-            if (GotFocus && !isProgramFocusChange(static_cast<QFocusEvent*>(event)->reason())) {
-                GotFocus();
-            }
+            focusIn(static_cast<QFocusEvent*>(event)->reason());
             return false;
         case QEvent::FocusOut:
-            if (LostFocus && !isProgramFocusChange(static_cast<QFocusEvent*>(event)->reason())) {
-                LostFocus();
-            }
+            focusOut(static_cast<QFocusEvent*>(event)->reason());
             return false;
         default:
             return false;
