@@ -128,10 +128,12 @@ protected:
             QLineEdit::inputMethodEvent(event);
             return;
         }
-        QInputMethodEvent typed(event->preeditString(), event->attributes());
-        typed.setCommitString(box->typedText(event->commitString()), event->replacementStart(),
-                              event->replacementLength());
-        QLineEdit::inputMethodEvent(&typed);
+        // What the input method composed is typed key by key, so that each character meets the
+        // key rules against the text the ones before it left.
+        QInputMethodEvent composing(event->preeditString(), event->attributes());
+        composing.setCommitString(QString(), event->replacementStart(), event->replacementLength());
+        QLineEdit::inputMethodEvent(&composing);
+        box->typeAsKeys(event->commitString());
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override {
@@ -409,6 +411,16 @@ QString TextBox::typedText(const QString& text) {
         }
     }
     return typed;
+}
+
+void TextBox::typeAsKeys(const QString& text) {
+    for (const QChar character : text) {
+        if (character.category() == QChar::Other_Control) {
+            continue;
+        }
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(mWidget, &key);
+    }
 }
 
 void TextBox::pasteAt(const QString& text) {

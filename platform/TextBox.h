@@ -89,8 +89,11 @@ private:
     void attach();
     void raiseChange();
     bool filterKeyPress(class QKeyEvent* event);
-    // The text of an input method, character by character through the key-press hook.
+    // The text of an input method, character by character through the key-press hook; no
+    // control character comes through.
     QString typedText(const QString& text);
+    // The same, each character typed as a key.
+    void typeAsKeys(const QString& text);
     void pasteAt(const QString& text);
     void focusIn(Qt::FocusReason reason);
     void focusOut(Qt::FocusReason reason);

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void inputMethodText();
     void pasteRoutes_data();
     void pasteRoutes();
+    void resultBoxTakesNoPaste_data();
+    void resultBoxTakesNoPaste();
     void dropCopiesBetweenBoxes();
     void wheelTurnsOnlyAFocusedList_data();
     void wheelTurnsOnlyAFocusedList();
@@ -68,7 +70,7 @@ private:
     // Marks a result so that a recalculation shows by rewriting it.
     void markResult() { form().txtVALUE(6)->setText(QStringLiteral("mark")); }
     bool recalculated() { return form().resultText(6) != QStringLiteral("mark"); }
-    void paste(Route route, int index, const QString& text);
+    void paste(Route route, QWidget* target, const QString& text);
     Qt::DropAction drop(QWidget* surface, const QString& text);
 
     std::unique_ptr<WindowFixture> mFixture;
@@ -220,6 +222,10 @@ void EntryRoutesTest::inputMethodText_data() {
                                                                 << "1.5";
     QTest::newRow("numeric refuses a line break") << 6 << "12\n34"
                                                   << "1234";
+    QTest::newRow("numeric takes one period") << 6 << "1.2.3"
+                                              << "1.23";
+    QTest::newRow("numeric keeps to its limit") << 6 << "1234567890123"
+                                                << "123456789012";
     QTest::newRow("description takes every character") << 1 << "ab -1,2"
                                                        << "ab -1,2";
     QTest::newRow("description drops control characters") << 1 << "a\tb\x01"
@@ -237,8 +243,9 @@ void EntryRoutesTest::inputMethodText() {
     QCOMPARE(form().inputText(index), after);
 }
 
-void EntryRoutesTest::paste(Route route, int index, const QString& text) {
-    QWidget* target = box(index);
+void EntryRoutesTest::paste(Route route, QWidget* target, const QString& text) {
+    auto* plain = qobject_cast<QPlainTextEdit*>(target);
+    QWidget* surface = plain != nullptr ? plain->viewport() : target;
     switch (route) {
         case Route::ShiftInsert:
             QApplication::clipboard()->setText(text);
@@ -248,17 +255,12 @@ void EntryRoutesTest::paste(Route route, int index, const QString& text) {
             QApplication::clipboard()->setText(text);
             QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
             break;
-        case Route::MiddleClick: {
+        case Route::MiddleClick:
             QApplication::clipboard()->setText(text, QClipboard::Selection);
-            QWidget* surface =
-                index == 1 ? static_cast<QPlainTextEdit*>(target)->viewport() : target;
             QTest::mouseClick(surface, Qt::MiddleButton, Qt::NoModifier, QPoint(4, 4));
             break;
-        }
         case Route::ContextMenu: {
             QApplication::clipboard()->setText(text);
-            QWidget* surface =
-                index == 1 ? static_cast<QPlainTextEdit*>(target)->viewport() : target;
             QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4),
                                     surface->mapToGlobal(QPoint(4, 4)));
             QApplication::sendEvent(surface, &event);
@@ -276,7 +278,7 @@ void EntryRoutesTest::paste(Route route, int index, const QString& text) {
             break;
         }
         case Route::Drop:
-            drop(index == 1 ? static_cast<QPlainTextEdit*>(target)->viewport() : target, text);
+            drop(surface, text);
             break;
     }
 }
@@ -346,12 +348,37 @@ void EntryRoutesTest::pasteRoutes() {
     // replace the selection, so keep a text that is already there in front of it.
     form().txtBOX(index)->setSelStart(static_cast<int>(before.size()));
     form().mbChanged = false;
-    paste(route, index, text);
+    paste(route, box(index), text);
     if (QTest::currentTestFailed()) {
         return;
     }
     QCOMPARE(form().inputText(index), after);
     QCOMPARE(form().mbChanged, after != before);
+}
+
+void EntryRoutesTest::resultBoxTakesNoPaste_data() {
+    QTest::addColumn<Route>("route");
+    for (Route route : {Route::ShiftInsert, Route::CtrlV, Route::MiddleClick, Route::Drop}) {
+        QTest::newRow(QMetaEnum::fromType<Route>().valueToKey(static_cast<int>(route))) << route;
+    }
+}
+
+// A result box can be selected and copied, never written; a paste key leaves its selection alone.
+void EntryRoutesTest::resultBoxTakesNoPaste() {
+    QFETCH(Route, route);
+    if (route == Route::MiddleClick && !QApplication::clipboard()->supportsSelection()) {
+        QSKIP("this platform has no selection to paste with the middle button");
+    }
+    mFixture->typeWorkedExample();
+    mFixture->focusResult(6);
+    const QString rim = form().resultText(6);
+    form().mbChanged = false;
+    paste(route, form().txtVALUE(6)->widget(), QStringLiteral("5"));
+    QCOMPARE(form().resultText(6), rim);
+    if (route == Route::ShiftInsert || route == Route::CtrlV) {
+        QCOMPARE(form().txtVALUE(6)->SelText(), rim);
+    }
+    QVERIFY(!form().mbChanged);
 }
 
 // Text dragged from one numeric box to another is copied as its number: the box it came from
