@@ -430,7 +430,13 @@ void TextBox::pasteAt(const QString& text) {
 }
 
 bool TextBox::filterKeyPress(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Paste)) {
+    // A plain character is never a paste key; the look through the standard keys is kept for
+    // the others, which keeps typing as quick as it was.
+    const QString text = event->text();
+    const bool plainCharacter =
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        !text.isEmpty() && text.at(0).isPrint();
+    if (!plainCharacter && event->matches(QKeySequence::Paste)) {
         pasteAt(QGuiApplication::clipboard()->text());
         return true;
     }
