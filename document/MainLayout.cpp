@@ -90,7 +90,7 @@ void tagCaption(TextBox* box, QWidget* parent, int left, int top, int width, int
 TextBox* numericInput(QWidget* parent, int left, int top, int width, int height, bool onDiagram) {
     TextBox* box = TextBox::createLine(parent, EditingRules::NumericLimit);
     auto* edit = static_cast<QLineEdit*>(box->widget());
-    // Text composed by an input method would arrive past the key filter.
+    // A number needs no input method (what one composes would still meet the key rule).
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     if (onDiagram) {
         edit->setFrame(false);

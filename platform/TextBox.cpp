@@ -138,7 +138,7 @@ protected:
 
     void mouseReleaseEvent(QMouseEvent* event) override {
         // The middle button pastes the selection of the X11 window system.
-        if (event->button() == Qt::MiddleButton &&
+        if (event->button() == Qt::MiddleButton && !isReadOnly() &&
             QGuiApplication::clipboard()->supportsSelection()) {
             deselect();
             box->pasteAt(QGuiApplication::clipboard()->text(QClipboard::Selection));
@@ -151,7 +151,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override {
         QMenu* menu = createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        // The menu's own Paste item takes the place of the line edit's.
+        // A Paste item that goes through the text box takes the place of the line edit's own.
         const QString pasteCaption = QLineEdit::tr("&Paste");
         const QList<QAction*> items = menu->actions();
         for (QAction* item : items) {
