@@ -54,13 +54,7 @@ void editMenuOpened(const MenuActions& menus, const TextBox* box, ErrorTrap& tra
 // different one.
 bool pasteText(const TextBox& box, const QString& pasted, QString& text) {
     if (box.ScrollBars() == VerticalScrollBar) {
-        text.clear();
-        for (const QChar character : pasted) {
-            if (character.category() != QChar::Other_Control || character == u'\n' ||
-                character == u'\r') {
-                text += character;
-            }
-        }
+        text = TextBox::WithoutControlCharacters(pasted, true);
         return true;
     }
     text = PlainNumber(LeadingNumber(pasted));

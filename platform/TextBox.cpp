@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -398,10 +399,7 @@ void TextBox::Undo() {
 
 QString TextBox::typedText(const QString& text) {
     QString typed;
-    for (const QChar character : text) {
-        if (character.category() == QChar::Other_Control) {
-            continue;
-        }
+    for (const QChar character : WithoutControlCharacters(text, false)) {
         int code = character.unicode();
         if (KeyPress) {
             KeyPress(code);
@@ -414,19 +412,33 @@ QString TextBox::typedText(const QString& text) {
 }
 
 void TextBox::typeAsKeys(const QString& text) {
-    for (const QChar character : text) {
-        if (character.category() == QChar::Other_Control) {
-            continue;
-        }
+    for (const QChar character : WithoutControlCharacters(text, false)) {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
         QCoreApplication::sendEvent(mWidget, &key);
     }
 }
 
 void TextBox::pasteAt(const QString& text) {
-    if (!Locked()) {
-        Q_EMIT Paste(text);
+    if (Locked()) {
+        return;
     }
+    if (isSignalConnected(QMetaMethod::fromSignal(&TextBox::Paste))) {
+        Q_EMIT Paste(text);
+        return;
+    }
+    setSelText(WithoutControlCharacters(text, mPlain != nullptr));
+}
+
+QString TextBox::WithoutControlCharacters(const QString& text, bool keepLineBreaks) {
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar character : text) {
+        const bool lineBreak = character == u'\n' || character == u'\r';
+        if (character.category() != QChar::Other_Control || (lineBreak && keepLineBreaks)) {
+            kept += character;
+        }
+    }
+    return kept;
 }
 
 bool TextBox::filterKeyPress(QKeyEvent* event) {

@@ -57,6 +57,9 @@ public:
     bool CanUndo() const;
     void Undo();
 
+    // A text without its control characters; line breaks stay when asked for.
+    static QString WithoutControlCharacters(const QString& text, bool keepLineBreaks);
+
     // True from GotFocus to LostFocus: the box the user is in, also while a menu or the menu
     // bar has the focus for a while.
     bool Entered() const { return mEntered; }
@@ -74,8 +77,10 @@ Q_SIGNALS:
     void LostFocus();
     void TagChanged();
     // Text that the user pastes or drops by any route (the paste keys, the middle button, the
-    // context menu, drag and drop) never enters the box by itself: the receiver decides what
+    // context menu, drag and drop) does not enter the box by itself: a receiver decides what
     // replaces the selection, which stands where the text goes. Not raised for a locked box.
+    // With no receiver the text goes in without its control characters (a box of several lines
+    // keeps the line breaks), within the limit.
     void Paste(const QString& text);
 
 protected:
