@@ -21,5 +21,6 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -s "$work/display" ] || { echo "under-xvfb: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display") QT_QPA_PLATFORM=xcb
+DISPLAY=:$(head -n1 "$work/display")
+export DISPLAY QT_QPA_PLATFORM=xcb
 "$@"
