@@ -524,8 +524,9 @@ void EditingTest::ownPasteNeverBringsInAFieldSeparator_data() {
                             << "1234";
 }
 
-// The box's own paste (its context menu, middle click) and drops take text as it stands, but a
-// comma or a double quote in a numeric input would make the saved wheel unreadable.
+// Text that reaches the line edit past the box's paste routes (its own paste slot, called
+// directly) still never brings in a comma or a double quote, which would make the saved wheel
+// unreadable.
 void EditingTest::ownPasteNeverBringsInAFieldSeparator() {
     QFETCH(QString, clipboard);
     QFETCH(QString, after);

@@ -423,6 +423,7 @@ void EntryRoutesTest::menuBarDoesNotLeaveTheBox_data() {
     QTest::newRow("Alt+E, then C") << "access key";
     QTest::newRow("Alt alone, then E and C") << "alt";
     QTest::newRow("by mouse, Escape twice, then Ctrl+C") << "mouse";
+    QTest::newRow("Alt+F, Escape twice, then Ctrl+C") << "file";
 }
 
 // Opening a menu is not leaving the box: the box is not reformatted, the document not marked,
@@ -447,11 +448,17 @@ void EntryRoutesTest::menuBarDoesNotLeaveTheBox() {
         QTRY_VERIFY(edit->isVisible());
         QTest::keyClick(edit, Qt::Key_C);
     } else {
-        const QRect title = bar->actionGeometry(edit->menuAction());
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, title.center());
-        QTRY_VERIFY(edit->isVisible());
-        QTest::keyClick(edit, Qt::Key_Escape);
-        QTRY_VERIFY(!edit->isVisible());
+        QMenu* opened = edit;
+        if (way == QLatin1String("file")) {
+            opened = form().mnuMAIN(0);
+            QTest::keyClick(box(6), Qt::Key_F, Qt::AltModifier);
+        } else {
+            const QRect title = bar->actionGeometry(edit->menuAction());
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, title.center());
+        }
+        QTRY_VERIFY(opened->isVisible());
+        QTest::keyClick(opened, Qt::Key_Escape);
+        QTRY_VERIFY(!opened->isVisible());
         if (QApplication::focusWidget() == bar) {
             QTest::keyClick(bar, Qt::Key_Escape);
         }
