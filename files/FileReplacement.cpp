@@ -99,6 +99,13 @@ FileReplacement::FileReplacement(const QString& fullPath) {
             discard();
             raiseNumber(kPathFileAccessError);
         }
+        // A file the user may not write is not replaced either, even where the folder would
+        // let a new file take its place.
+        if (::faccessat(mFolder, mName.constData(), W_OK, AT_EACCESS) != 0) {
+            const int systemError = errno;
+            discard();
+            raiseSystemError(systemError);
+        }
         mExisting = true;
         mMode = old.st_mode & 07777;
     } else if (errno != ENOENT) {

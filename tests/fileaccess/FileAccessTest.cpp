@@ -76,6 +76,7 @@ private Q_SLOTS:
     void failedOutputCommitKeepsTheOldFile_data();
     void failedOutputCommitKeepsTheOldFile();
     void cancelledOutputKeepsTheOldFile();
+    void readOnlyFileIsNotReplaced();
     void outputWhereNoNewFileMayBeMade_data();
     void outputWhereNoNewFileMayBeMade();
     void fullDiskWhereNoNewFileMayBeMade_data();
@@ -354,6 +355,23 @@ void FileAccessTest::failedOutputCommitKeepsTheOldFile() {
     QCOMPARE(QDir(mEnvironment->programFolder()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("front.lwd")});
     QCOMPARE(errorNumberOf([&] { CloseFile(file); }), 52L);
+}
+
+// A file that may not be written is not replaced, though the folder would take a new file.
+void FileAccessTest::readOnlyFileIsNotReplaced() {
+    if (geteuid() == 0) {
+        QSKIP("the superuser may write any file");
+    }
+    mEnvironment->writeFile(QStringLiteral("old.lwd"), "old\r\n");
+    const QString path = mEnvironment->path(QStringLiteral("old.lwd"));
+    QFile::setPermissions(path, QFile::ReadOwner);
+    mBoxes->answer(MsgBox::OK);
+    const short file = OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("old.lwd"),
+                                       QStringLiteral("Output"));
+    QCOMPARE(file, short(0));
+    QCOMPARE(mEnvironment->readFile(QStringLiteral("old.lwd")), QByteArray("old\r\n"));
+    QCOMPARE(mBoxes->boxes().size(), 1);
+    QCOMPARE(mBoxes->boxes().first().text, "Error = 70" + kCrLf + path);
 }
 
 void FileAccessTest::cancelledOutputKeepsTheOldFile() {
