@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QValidator>
 
 #include <limits>
@@ -51,6 +52,27 @@ private:
     const bool* mProgramWrite;
 };
 
+// At most `count` characters from the start of the text, never half of a surrogate pair.
+QString leftAtCharacterBoundary(const QString& text, qsizetype count) {
+    if (count <= 0) {
+        return {};
+    }
+    if (count < text.size() && text.at(count - 1).isHighSurrogate() &&
+        text.at(count).isLowSurrogate()) {
+        --count;
+    }
+    return text.left(count);
+}
+
+// The text as the box shows it: its paragraphs joined by line feeds and every other character
+// as it is. The editor's plain-text conversion would turn no-break spaces into blanks and line
+// separators into line feeds.
+QString textAsShown(const QPlainTextEdit& edit) {
+    QString text = edit.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
 // A QPlainTextEdit whose pastes and drops keep to the room the text box leaves.
 class LimitedPlainTextEdit : public QPlainTextEdit {
 public:
@@ -63,7 +85,7 @@ protected:
             return;
         }
         const int free = room ? room() : std::numeric_limits<int>::max();
-        textCursor().insertText(source->text().left(qMax(0, free)));
+        textCursor().insertText(leftAtCharacterBoundary(source->text(), free));
         ensureCursorVisible();
     }
 };
@@ -158,7 +180,7 @@ void TextBox::raiseChange() {
 }
 
 QString TextBox::Text() const {
-    return mLine != nullptr ? mLine->text() : mPlain->toPlainText();
+    return mLine != nullptr ? mLine->text() : textAsShown(*mPlain);
 }
 
 void TextBox::setText(const QString& text) {
@@ -230,7 +252,7 @@ int TextBox::roomForInput() const {
 }
 
 void TextBox::setSelText(const QString& text) {
-    const QString fitting = text.left(roomForInput());
+    const QString fitting = leftAtCharacterBoundary(text, roomForInput());
     if (mLine != nullptr) {
         mLine->insert(fitting);
         return;
