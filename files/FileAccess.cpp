@@ -142,13 +142,6 @@ bool fileExists(const QString& fullPath) {
     return QFileInfo(fullPath).isFile();
 }
 
-bool confirmReplace(const QString& fullPath) {
-    const int answer = MsgBox::Show(
-        QStringLiteral("Replace contents of ") + fullPath.toLower() + QStringLiteral("?"),
-        MsgBox::OKCancel | MsgBox::Exclamation, QStringLiteral("Replace File?"));
-    return answer == MsgBox::OK;
-}
-
 void removeFile(const QString& fullPath) {
     QFile file(fullPath);
     errno = 0;
@@ -351,7 +344,7 @@ short OpenFileChecked(const QString& sPath, const QString& sFile, const QString&
         return kNoFile;
     }
     if (exists && sMode == QLatin1String("Write")) {
-        if (!confirmReplace(fullPath)) {
+        if (!ConfirmReplace(fullPath)) {
             return kNoFile;
         }
         if (!runStep(fullPath, [&] { removeFile(fullPath); })) {
@@ -369,6 +362,13 @@ short OpenFileChecked(const QString& sPath, const QString& sFile, const QString&
         return kNoFile;
     }
     return fileNumber;
+}
+
+bool ConfirmReplace(const QString& fullPath) {
+    const int answer = MsgBox::Show(
+        QStringLiteral("Replace contents of ") + fullPath.toLower() + QStringLiteral("?"),
+        MsgBox::OKCancel | MsgBox::Exclamation, QStringLiteral("Replace File?"));
+    return answer == MsgBox::OK;
 }
 
 short FileErrorMessage(short iNumber, const QString& sPath) {

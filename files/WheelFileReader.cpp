@@ -140,5 +140,9 @@ void WheelFileReader::vsaLACEWRIGHT_Error(int code) {
 
 bool OpenWheelFile(frmLacewright& form, const QString& path) {
     WheelFileReader reader(form);
-    return reader.read(path);
+    const bool accepted = reader.read(path);
+    if (accepted) {
+        form.msWheelFile = path;
+    }
+    return accepted;
 }
