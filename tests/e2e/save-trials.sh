@@ -14,12 +14,20 @@ faults=${3:-100}
 program=$build/lacewright
 [ -x "$program" ] || { echo "save-trials: no program at $program" >&2; exit 1; }
 
-# Run as root: make an ordinary user and run the trials as that user.
+# Run as root: make an ordinary user and run the trials as that user, on a copy of the program
+# and of this script that the user can read wherever the build lies.
 if [ "$(id -u)" -eq 0 ]; then
     user=lacewright-trial
     id "$user" >/dev/null 2>&1 || useradd --no-create-home --shell /bin/bash "$user"
-    exec runuser -u "$user" -- env -i PATH="$PATH" LC_ALL=C.UTF-8 \
-        "$(cd "$(dirname "$0")" && pwd)/$(basename "$0")" "$build" "$kills" "$faults"
+    stage=$(mktemp -d)
+    trap 'rm -rf "$stage"' EXIT
+    cp "$program" "$stage/"
+    [ -f "$build/lacewrig.html" ] && cp "$build/lacewrig.html" "$stage/"
+    cp "$0" "$stage/save-trials.sh"
+    chmod -R a+rX "$stage"
+    runuser -u "$user" -- env -i PATH="$PATH" LC_ALL=C.UTF-8 \
+        "$stage/save-trials.sh" "$stage" "$kills" "$faults"
+    exit
 fi
 for tool in Xvfb openbox xdotool; do
     command -v "$tool" >/dev/null || { echo "save-trials: $tool is not installed" >&2; exit 1; }
