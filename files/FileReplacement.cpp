@@ -9,7 +9,9 @@
 
 #include <cerrno>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +42,52 @@ QByteArray freshName() {
     return ".lw" +
            QByteArray::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0') +
            ".tmp";
+}
+
+bool isOurName(const char* name) {
+    const QByteArray text(name);
+    if (text.size() != 15 || !text.startsWith(".lw") || !text.endsWith(".tmp")) {
+        return false;
+    }
+    for (qsizetype i = 3; i < 11; ++i) {
+        const char c = text.at(i);
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A program killed in the moment between naming its new file and putting it in place leaves
+// that file behind. Each new file is locked while it is written, so that a file of ours that
+// nobody holds locked is such a leftover, and it goes.
+void removeLeftovers(int folder) {
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) {
+        return;
+    }
+    DIR* entries = ::fdopendir(listing);
+    if (entries == nullptr) {
+        ::close(listing);
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        if (!isOurName(entry->d_name)) {
+            continue;
+        }
+        const int fd =
+            ::openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlinkat(folder, entry->d_name, 0);
+        }
+        ::close(fd);
+    }
+    ::closedir(entries);
 }
 
 void writeAllAt(int fd, const QByteArray& bytes, off_t offset) {
@@ -134,6 +182,8 @@ FileReplacement::FileReplacement(const QString& fullPath) {
         }
     }
     if (mNew >= 0) {
+        ::flock(mNew, LOCK_EX);
+        removeLeftovers(mFolder);
         return;
     }
     if (mExisting && (systemError == EACCES || systemError == EPERM)) {

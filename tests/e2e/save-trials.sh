@@ -123,7 +123,7 @@ kill_case() {
     local label=$1 closed=$2
     local folder=$work/$label
     mkdir -p "$folder"
-    local old=0 new=0 lost=0
+    local old=0 new=0 lost=0 leftAfterKill=0
     for ((trial = 1; trial <= kills; trial++)); do
         chmod u+w "$folder"
         cp "$work/old.lwd" "$folder/wheel.lwd"
@@ -141,10 +141,23 @@ kill_case() {
             lost=$((lost + 1))
             cp "$folder/wheel.lwd" "$work/lost-$label-$trial.lwd"
         fi
+        if [ "$(leftovers "$folder" wheel.lwd)" -gt 0 ]; then
+            leftAfterKill=$((leftAfterKill + 1))
+        fi
     done
+    # A program killed between naming its new file and putting it in place leaves that file;
+    # the next save into the folder takes it away, so that none pile up.
+    chmod u+w "$folder"
+    cp "$work/old.lwd" "$folder/wheel.lwd"
+    [ "$closed" = yes ] && chmod a-w "$folder"
+    start_and_change "$folder/wheel.lwd"
+    xdotool key ctrl+s
+    wait_for 10 cmp -s "$folder/wheel.lwd" "$work/new.lwd" || fail "the last save in $label failed"
+    stop_program
     local left
     left=$(leftovers "$folder" wheel.lwd)
-    echo "save-trials: kill, $label: $kills trials: $old old, $new new, $lost lost, $left files left beside it"
+    echo "save-trials: kill, $label: $kills trials: $old old, $new new, $lost lost;" \
+        "a file left beside it after $leftAfterKill kills, $left after the next save"
     [ "$lost" -eq 0 ] || fail "$lost wheels lost in $label"
     [ "$left" -eq 0 ] || fail "files left in $label: $(ls -A "$folder")"
 }

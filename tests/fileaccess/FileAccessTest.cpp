@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,6 +86,7 @@ private Q_SLOTS:
     void everyNameThatOpensSaves_data();
     void everyNameThatOpensSaves();
     void replacedFileKeepsPermissionsAndLinks();
+    void leftoversOfAKilledSaveGo();
     void pipeIsNeverWaitedOn_data();
     void pipeIsNeverWaitedOn();
     void fullDeviceFailsWithDiskFull_data();
@@ -516,6 +519,30 @@ void FileAccessTest::replacedFileKeepsPermissionsAndLinks() {
     struct stat status {};
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &status), 0);
     QCOMPARE(status.st_mode & 07777, 0640U);
+}
+
+// A new file left by a program killed during its save goes with the next save into that
+// folder; one that another save holds, and any other file, stays.
+void FileAccessTest::leftoversOfAKilledSaveGo() {
+    const QString folder = mEnvironment->programFolder();
+    mEnvironment->writeFile(QStringLiteral(".lw0000abcd.tmp"), "left by a killed save");
+    mEnvironment->writeFile(QStringLiteral(".lw1111abcd.tmp"), "being saved");
+    mEnvironment->writeFile(QStringLiteral(".lwnotours.tmp"), "someone else's");
+    const int held =
+        ::open(QFile::encodeName(mEnvironment->path(QStringLiteral(".lw1111abcd.tmp"))).constData(),
+               O_RDONLY | O_CLOEXEC);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX), 0);
+    const short file =
+        OpenFileChecked(folder, QStringLiteral("front.lwd"), QStringLiteral("Output"));
+    QVERIFY(file > 0);
+    PrintLine(file, "new");
+    CloseFile(file);
+    ::close(held);
+    QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QCOMPARE(left, (QStringList{QStringLiteral(".lw1111abcd.tmp"), QStringLiteral(".lwnotours.tmp"),
+                                QStringLiteral("front.lwd")}));
 }
 
 // A pipe that no program reads from or writes to is not waited on, in any mode.
