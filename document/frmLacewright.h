@@ -63,6 +63,8 @@ public:
 
     // --- Window state (members of the form) ----------------------------------------------
     QString msFilename;
+    // The file the wheel was last read from or written to; empty for a new wheel.
+    QString msWheelFile;
     clsLacewright mCalculator;
     bool mbChanged = false;
     short miDecimals = 0;

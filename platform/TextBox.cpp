@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QValidator>
 
 #include <limits>
@@ -68,6 +69,27 @@ private:
     const QString* mPrevious;
     const bool* mProgramWrite;
 };
+
+// At most `count` characters from the start of the text, never half of a surrogate pair.
+QString leftAtCharacterBoundary(const QString& text, qsizetype count) {
+    if (count <= 0) {
+        return {};
+    }
+    if (count < text.size() && text.at(count - 1).isHighSurrogate() &&
+        text.at(count).isLowSurrogate()) {
+        --count;
+    }
+    return text.left(count);
+}
+
+// The text as the box shows it: its paragraphs joined by line feeds and every other character
+// as it is. The editor's plain-text conversion would turn no-break spaces into blanks and line
+// separators into line feeds.
+QString textAsShown(const QPlainTextEdit& edit) {
+    QString text = edit.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
 
 // The classic character code of a key press, 0 when the key types no character (arrows,
 // function keys, Delete, Alt combinations, Tab which moves the focus).
@@ -216,8 +238,9 @@ protected:
             return;
         }
         QInputMethodEvent typed(event->preeditString(), event->attributes());
-        typed.setCommitString(box->typedText(event->commitString()).left(box->roomForInput()),
-                              event->replacementStart(), event->replacementLength());
+        typed.setCommitString(
+            leftAtCharacterBoundary(box->typedText(event->commitString()), box->roomForInput()),
+            event->replacementStart(), event->replacementLength());
         QPlainTextEdit::inputMethodEvent(&typed);
     }
 };
@@ -273,7 +296,7 @@ void TextBox::raiseChange() {
 }
 
 QString TextBox::Text() const {
-    return mLine != nullptr ? mLine->text() : mPlain->toPlainText();
+    return mLine != nullptr ? mLine->text() : textAsShown(*mPlain);
 }
 
 void TextBox::setText(const QString& text) {
@@ -345,7 +368,7 @@ int TextBox::roomForInput() const {
 }
 
 void TextBox::setSelText(const QString& text) {
-    const QString fitting = text.left(roomForInput());
+    const QString fitting = leftAtCharacterBoundary(text, roomForInput());
     if (mLine != nullptr) {
         mLine->insert(fitting);
         return;
