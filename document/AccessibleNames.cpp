@@ -63,13 +63,8 @@ void nameBox(TextBox* box, const QString& caption, Side side, const QString& uni
 // A box whose caption is its tag, renamed whenever the tag changes.
 void nameByTag(TextBox* box, const QString& unit, Kind kind) {
     nameBox(box, box->Tag(), Side::None, unit, kind);
-    std::function<void()> showCaption = box->TagChanged;
-    box->TagChanged = [box, unit, kind, showCaption] {
-        if (showCaption) {
-            showCaption();
-        }
-        nameBox(box, box->Tag(), Side::None, unit, kind);
-    };
+    QObject::connect(box, &TextBox::TagChanged, box,
+                     [box, unit, kind] { nameBox(box, box->Tag(), Side::None, unit, kind); });
 }
 
 void nameList(ListBox* list, const QString& caption, Side side, const QString& description) {

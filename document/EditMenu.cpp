@@ -48,20 +48,28 @@ void editMenuOpened(const MenuActions& menus, const TextBox* box, ErrorTrap& tra
     }) && trap.step([&] { enable(menus, Paste, !clipboardText().isEmpty() && !box->Locked()); }));
 }
 
-// What Paste puts in place of the selection; a numeric box takes the number the clipboard
-// starts with, whole or not at all, so that a number is never cut to a different one.
-bool pasteText(const TextBox& box, QString& text) {
-    const QString clipboard = clipboardText();
+// What a paste puts in place of the selection. The description takes the text with its line
+// breaks, but no other control character; a numeric box takes the number the text starts
+// with, in plain decimal form, whole or not at all, so that a number is never cut to a
+// different one.
+bool pasteText(const TextBox& box, const QString& pasted, QString& text) {
     if (box.ScrollBars() == VerticalScrollBar) {
-        text = clipboard;
+        text = TextBox::WithoutControlCharacters(pasted, true);
         return true;
     }
-    text = PlainNumber(LeadingNumber(clipboard));
+    text = PlainNumber(LeadingNumber(pasted));
     if (text.size() > box.roomForInput()) {
         QApplication::beep();
         return false;
     }
     return true;
+}
+
+void paste(TextBox& box, const QString& pasted) {
+    QString text;
+    if (!box.Locked() && pasteText(box, pasted, text)) {
+        box.setSelText(text);
+    }
 }
 
 }  // namespace
@@ -101,12 +109,7 @@ void Command(int index, TextBox* focused) {
             (void)trap.step([&] { putOnClipboard(selected); });
             break;
         case Paste:
-            (void)trap.step([&] {
-                QString text;
-                if (!box.Locked() && pasteText(box, text)) {
-                    box.setSelText(text);
-                }
-            });
+            (void)trap.step([&] { paste(box, clipboardText()); });
             break;
         case Delete:
             (void)trap.step([&] {
@@ -124,6 +127,14 @@ void Command(int index, TextBox* focused) {
         default:
             break;
     }
+}
+
+void PasteInto(TextBox& box, const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    ErrorTrap trap(QStringLiteral("mnuEDIT"));
+    (void)trap.step([&] { paste(box, text); });
 }
 
 }  // namespace EditMenu

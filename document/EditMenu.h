@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 struct MenuActions;
 class TextBox;
 
@@ -14,5 +16,10 @@ void MenuOpened(const MenuActions& menus, int index, const TextBox* focused, boo
 // mnuEDIT_Click: Undo, Cut, Copy, Paste (a number through LeadingNumber into a numeric box),
 // Delete and Select All. Errors under "mnuEDIT".
 void Command(int index, TextBox* focused);
+
+// A paste or drop of text into a box by any other route than the Edit menu: what the Paste
+// command would put in place of the selection, were text on the clipboard; an empty text
+// brings nothing. Errors under "mnuEDIT".
+void PasteInto(TextBox& box, const QString& text);
 
 }  // namespace EditMenu

@@ -40,6 +40,11 @@ void InputKeyPress(const TextBox& box, int index, int& key) {
     if (index == DescriptionIndex || key == Backspace || key == 0) {
         return;
     }
+    // The comma key, and the keypad's decimal key that sends a comma on many keyboards, type
+    // the decimal point; a wheel file and the display always use the period.
+    if (key == ',') {
+        key = '.';
+    }
     const bool digit = key >= '0' && key <= '9';
     if (!digit && key != '.') {
         key = 0;

@@ -18,7 +18,8 @@ inline constexpr int DescriptionIndex = 1;
 inline constexpr int NumericLimit = 12;
 inline constexpr int DescriptionLimit = 16192;
 
-// txtBOX_KeyPress: Enter moves on; numeric inputs take digits, Backspace and one period.
+// txtBOX_KeyPress: Enter moves on; numeric inputs take digits, Backspace and one period, which
+// the comma key types as well.
 // Errors under "txtBOX_KeyPress".
 void InputKeyPress(const TextBox& box, int index, int& key);
 // txtVALUE_KeyPress: Enter moves on, nothing else.

@@ -35,7 +35,11 @@ bool FocusOrder::move(bool next) {
     const std::ptrdiff_t position = here - mOrder.begin();
     QWidget* target =
         mOrder.at(static_cast<std::size_t>((position + (next ? 1 : count - 1)) % count));
-    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    focusOn(target, next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void FocusOrder::focusOn(QWidget* target, Qt::FocusReason reason) {
     const int page = pageOf(target);
     if (page >= 0 && page != mTabs->currentIndex()) {
         // Leave the old page before it is hidden: otherwise the tab control hands the focus to
@@ -45,5 +49,4 @@ bool FocusOrder::move(bool next) {
         mTabs->setCurrentIndex(page);
     }
     target->setFocus(reason);
-    return true;
 }

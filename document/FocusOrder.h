@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Qt>
+
 #include <vector>
 
 class QTabWidget;
@@ -14,10 +16,12 @@ public:
     // Moves the focus from the focused control to the next (or previous) one. False when the
     // focused control is not in the order, so that the platform's own rule applies.
     bool move(bool next);
-
-private:
+    // Gives a control the focus, first bringing its page to the front.
+    void focusOn(QWidget* target, Qt::FocusReason reason);
+    // The page that holds a control, -1 for a control outside the pages.
     int pageOf(const QWidget* widget) const;
 
+private:
     QTabWidget* mTabs;
     std::vector<QWidget*> mOrder;
 };

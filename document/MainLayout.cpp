@@ -105,14 +105,15 @@ void inDiagramInk(QWidget* widget) {
 QLabel* tagCaption(TextBox* box, QWidget* parent, int left, int top, int width, int height,
                    Qt::Alignment alignment) {
     QLabel* caption = label(parent, box->Tag(), left, top, width, height, alignment);
-    box->TagChanged = [caption, box] { caption->setText(box->Tag()); };
+    QObject::connect(box, &TextBox::TagChanged, caption,
+                     [caption, box] { caption->setText(box->Tag()); });
     return caption;
 }
 
 TextBox* numericInput(QWidget* parent, int left, int top, int width, int height, bool onDiagram) {
     TextBox* box = TextBox::createLine(parent, EditingRules::NumericLimit);
     auto* edit = static_cast<QLineEdit*>(box->widget());
-    // Text composed by an input method would arrive past the key filter.
+    // A number needs no input method (what one composes would still meet the key rule).
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     if (onDiagram) {
         edit->setFrame(false);

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -76,8 +77,9 @@ MenuActions BuildMenus(QMenuBar* bar) {
     return menus;
 }
 
-MenuShortcutGuard::MenuShortcutGuard(const MenuActions& menus, QObject* parent)
-    : QObject(parent), mMenus(menus) {}
+MenuShortcutGuard::MenuShortcutGuard(const MenuActions& menus,
+                                     std::function<void(int menu)> menuOpened, QObject* parent)
+    : QObject(parent), mMenus(menus), mMenuOpened(std::move(menuOpened)) {}
 
 bool MenuShortcutGuard::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride) {
@@ -95,14 +97,25 @@ bool MenuShortcutGuard::eventFilter(QObject*, QEvent* event) {
     }
     const QKeySequence pressed(
         QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
-    const auto claims = [&pressed](const auto& actions) {
+    const auto holds = [&pressed](const auto& actions) -> const QAction* {
         for (const QAction* action : actions) {
-            if (action->isEnabled() && !action->isSeparator() && action->shortcut() == pressed) {
-                return true;
+            if (!action->isSeparator() && action->shortcut() == pressed) {
+                return action;
             }
         }
-        return false;
+        return nullptr;
     };
+    const QAction* item = holds(mMenus.mnuFILE);
+    const int menu = item != nullptr ? 0 : 1;
+    if (item == nullptr) {
+        item = holds(mMenus.mnuEDIT);
+    }
+    if (item == nullptr) {
+        return false;
+    }
+    if (mMenuOpened) {
+        mMenuOpened(menu);
+    }
     // Refusing the override, without accepting it, leaves the key to the menu's shortcut.
-    return claims(mMenus.mnuFILE) || claims(mMenus.mnuEDIT);
+    return item->isEnabled();
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -26,18 +27,22 @@ QString MenuText(const char* caption);
 // until their menu is first opened.
 MenuActions BuildMenus(QMenuBar* bar);
 
-// In a text box the menu's shortcuts come first: Qt's edit controls claim Ctrl+A, Ctrl+C,
-// Ctrl+V, Ctrl+X, Ctrl+Z and Del for themselves, but here Ctrl+A is Save As and Del is the
-// Delete command while that item is enabled. Install on every text box.
+// The menu's shortcuts come first: Qt's edit controls claim Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X,
+// Ctrl+Z and Del for themselves, but here Ctrl+A is Save As and Del is the Delete command while
+// that item is enabled. A shortcut first sets the items of its menu as opening the menu now
+// would (menuOpened with the menu's index), so that it runs exactly when its item would be
+// enabled. Install on every control that can have the focus.
 class MenuShortcutGuard : public QObject {
     Q_OBJECT
 
 public:
-    MenuShortcutGuard(const MenuActions& menus, QObject* parent);
+    MenuShortcutGuard(const MenuActions& menus, std::function<void(int menu)> menuOpened,
+                      QObject* parent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     const MenuActions& mMenus;
+    std::function<void(int menu)> mMenuOpened;
 };

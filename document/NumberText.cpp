@@ -208,12 +208,28 @@ bool ReadsAsNumber(const QString& text) {
     return valueOf(scan, value);
 }
 
+namespace {
+
+// The shortest text that reads back as the value, with an exponent where that is shorter.
+QString shortestText(double value) {
+    if (value == 0) {
+        return QStringLiteral("0");
+    }
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    QString text = QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+    text.replace(QLatin1Char('e'), QLatin1Char('E'));
+    return text;
+}
+
+}  // namespace
+
 QString FormatNumber(double value, const QString& format) {
     if (!std::isfinite(value)) {
         RuntimeErrors::raise(RuntimeErrors::Overflow);
     }
     if (format.isEmpty()) {
-        return PlainNumber(value);
+        return shortestText(value);
     }
     std::array<char, FixedTextRoom> buffer;
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
@@ -228,9 +244,8 @@ QString PlainNumber(double value) {
     if (value == 0) {
         return QStringLiteral("0");
     }
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    QString text = QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
-    text.replace(QLatin1Char('e'), QLatin1Char('E'));
-    return text;
+    std::array<char, FixedTextRoom> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed);
+    return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
 }

@@ -17,6 +17,6 @@ bool ReadsAsNumber(const QString& text);
 // text. A value that is not finite is run-time error 6 "Overflow".
 QString FormatNumber(double value, const QString& format);
 
-// Plain decimal form with no trailing zeros, e.g. 12.5 (what Paste puts in a numeric input);
-// a very large or very small value takes an exponent when that is shorter (1E+20).
+// Plain decimal form with no trailing zeros and never an exponent, e.g. 12.5, 100000, 0.00001
+// (what Paste puts in a numeric input): the shortest such text that reads back as the value.
 QString PlainNumber(double value);

@@ -24,8 +24,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,6 +42,7 @@ struct frmLacewright::Controls : FormControls {
 
     MenuActions menus;
     std::unique_ptr<FocusOrder> focus;
+    std::vector<std::pair<QShortcut*, QPushButton*>> accessKeys;
     int spokePicture = 0;
     int hubPicture = 0;
     int rimPicture = 0;
@@ -70,29 +75,55 @@ frmLacewright::~frmLacewright() {
 
 void frmLacewright::wireInputs() {
     WheelDocument& doc = mControls->document;
-    auto* guard = new MenuShortcutGuard(mControls->menus, this);
+    auto* guard = new MenuShortcutGuard(
+        mControls->menus, [this](int menu) { mnuMAIN_Click(menu); }, this);
+    for (QWidget* control : mControls->focusOrder) {
+        control->installEventFilter(guard);
+    }
     for (int index = 1; index <= 10; ++index) {
         TextBox* box = doc.txtBOX.at(index);
-        box->widget()->installEventFilter(guard);
         box->KeyPress = [box, index](int& key) { EditingRules::InputKeyPress(*box, index, key); };
-        box->Change = [this, index] { txtBOX_Change(index); };
-        box->GotFocus = [box, index] {
-            if (index != EditingRules::DescriptionIndex) {
-                EditingRules::SelectWholeText(*box);
-            }
-        };
-        box->LostFocus = [this, index] { txtBOX_LostFocus(index); };
+        connect(box, &TextBox::Change, this, [this, index] { txtBOX_Change(index); });
+        if (index != EditingRules::DescriptionIndex) {
+            connect(box, &TextBox::GotFocus, this, [box] { EditingRules::SelectWholeText(*box); });
+        }
+        connect(box, &TextBox::LostFocus, this, [this, index] { txtBOX_LostFocus(index); });
+        connect(box, &TextBox::Paste, this,
+                [box](const QString& text) { EditMenu::PasteInto(*box, text); });
     }
     for (TextBox* box : doc.txtVALUE) {
-        box->widget()->installEventFilter(guard);
         box->KeyPress = [](int& key) { EditingRules::ResultKeyPress(key); };
-        box->GotFocus = [box] { EditingRules::SelectWholeText(*box); };
+        connect(box, &TextBox::GotFocus, this, [box] { EditingRules::SelectWholeText(*box); });
     }
     for (int index = 1; index <= 4; ++index) {
-        doc.cboBOX.at(index)->Click = [this, index] { cboBOX_Click(index); };
+        connect(doc.cboBOX.at(index), &ListBox::Click, this,
+                [this, index] { cboBOX_Click(index); });
     }
+    for (QPushButton* button : {doc.cmdHUB, doc.cmdRIM}) {
+        // Enter clicks a focused button, as Space does.
+        button->setAutoDefault(true);
+        // The access key of a mode button acts wherever the focus is, and shows the button's
+        // page; while the page is shown, the button answers to it itself.
+        auto* accessKey = new QShortcut(this);
+        connect(accessKey, &QShortcut::activated, this, [this, button] {
+            mControls->focus->focusOn(button, Qt::ShortcutFocusReason);
+            button->click();
+        });
+        mControls->accessKeys.push_back({accessKey, button});
+    }
+    connect(mControls->vsiLacewright, &QTabWidget::currentChanged, this,
+            [this] { updateAccessKeys(); });
+    updateAccessKeys();
     connect(doc.cmdHUB, &QPushButton::clicked, this, [this] { cmdHUB_Click(); });
     connect(doc.cmdRIM, &QPushButton::clicked, this, [this] { cmdRIM_Click(); });
+}
+
+void frmLacewright::updateAccessKeys() {
+    for (const auto& [shortcut, button] : mControls->accessKeys) {
+        shortcut->setKey(QKeySequence::mnemonic(button->text()));
+        shortcut->setEnabled(mControls->focus->pageOf(button) !=
+                             mControls->vsiLacewright->currentIndex());
+    }
 }
 
 void frmLacewright::wireMenus() {
@@ -191,6 +222,7 @@ void frmLacewright::setPHub(bool value) {
     ModesAndDecimals::SetHubMode(mControls->document, value, [this](int number) {
         loadPicture(mControls->vseLACEWRIGHT[1], number, DiagramSize, mControls->hubPicture);
     });
+    updateAccessKeys();
 }
 
 bool frmLacewright::pRim() const {
@@ -204,6 +236,7 @@ void frmLacewright::setPRim(bool value) {
     ModesAndDecimals::SetRimMode(mControls->document, value, [this](int number) {
         loadPicture(mControls->vseLACEWRIGHT[2], number, DiagramSize, mControls->rimPicture);
     });
+    updateAccessKeys();
     if (pRim() != before) {
         subCalculate();
     }
@@ -271,8 +304,27 @@ double frmLacewright::funRimDiameter(double rVal1, double rVal2, bool bCircumfer
 
 // --- Menus -------------------------------------------------------------------------------------
 
+TextBox* frmLacewright::focusedBox() const {
+    if (TextBox* box = TextBox::of(focusWidget())) {
+        return box;
+    }
+    // The menu bar may hold the focus for a while; the box the user is in is still the one.
+    const WheelDocument& doc = mControls->document;
+    for (int index = 1; index <= 10; ++index) {
+        if (doc.txtBOX.at(index)->Entered()) {
+            return doc.txtBOX.at(index);
+        }
+    }
+    for (TextBox* box : doc.txtVALUE) {
+        if (box->Entered()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
 void frmLacewright::mnuMAIN_Click(int index) {
-    EditMenu::MenuOpened(mControls->menus, index, TextBox::of(focusWidget()), mbChanged);
+    EditMenu::MenuOpened(mControls->menus, index, focusedBox(), mbChanged);
 }
 
 void frmLacewright::mnuFILE_Click(int index) {
@@ -282,7 +334,7 @@ void frmLacewright::mnuFILE_Click(int index) {
 }
 
 void frmLacewright::mnuEDIT_Click(int index) {
-    EditMenu::Command(index, TextBox::of(focusWidget()));
+    EditMenu::Command(index, focusedBox());
 }
 
 void frmLacewright::mnuHELP_Click(int index) {

@@ -63,6 +63,8 @@ public:
 
     // --- Window state (members of the form) ----------------------------------------------
     QString msFilename;
+    // The file the wheel was last read from or written to; empty for a new wheel.
+    QString msWheelFile;
     clsLacewright mCalculator;
     bool mbChanged = false;
     short miDecimals = 0;
@@ -122,6 +124,10 @@ protected:
 private:
     void wireInputs();
     void wireMenus();
+    // The access keys of the mode buttons follow their captions and the page shown.
+    void updateAccessKeys();
+    // The text box the Edit menu acts on, nullptr when the focus is not in one.
+    TextBox* focusedBox() const;
     void txtBOX_Change(int index);
     void txtBOX_LostFocus(int index);
     void cboBOX_Click(int index);

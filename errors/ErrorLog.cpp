@@ -48,7 +48,7 @@ QString ErrorLogRecord(const QString& sMessage, short iAnswer) {
 void WriteErrorLog(const QString& sMessage, short iAnswer) {
     try {
         const short fileNumber =
-            OpenFileChecked(SystemServices::ProgramFolder(), QStringLiteral("error.log"),
+            OpenFileChecked(SystemServices::LogFolder(), QStringLiteral("error.log"),
                             QStringLiteral("Append Acsii"));
         if (fileNumber > 0) {
             try {

@@ -14,6 +14,10 @@ namespace modUtility {
 // has been put to the user through FileErrorMessage.
 short OpenFileChecked(const QString& sPath, const QString& sFile, const QString& sMode);
 
+// The replace question of the mode "Write" ("Replace contents of ...?", OK and Cancel); true
+// when the user answers OK.
+bool ConfirmReplace(const QString& fullPath);
+
 // Shows the file-error message for a classic error number and the path it concerns.
 // 0 retry, 1 ignore, 2 OK/Cancel/Abort, 3 no message shown or any other answer.
 short FileErrorMessage(short iNumber, const QString& sPath);

@@ -11,6 +11,7 @@
 #include "platform/SystemServices.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -87,7 +88,21 @@ bool fileNew(frmLacewright& form, ErrorTrap& trap) {
         }
     }
     return trap.step([&] { form.setPHub(true); }) && trap.step([&] { form.setPRim(false); }) &&
-           trap.step([&] { form.msFilename = FileCommands::UntitledPath(); });
+           trap.step([&] {
+               form.msFilename = FileCommands::UntitledPath();
+               form.msWheelFile.clear();
+           });
+}
+
+// Save writes where the wheel came from; a new wheel's file may already hold another wheel,
+// which is replaced only when the user says so.
+bool mayReplace(const frmLacewright& form, const QString& path) {
+    const QFileInfo target(path);
+    if (!target.exists() ||
+        (!form.msWheelFile.isEmpty() && target == QFileInfo(form.msWheelFile))) {
+        return true;
+    }
+    return modUtility::ConfirmReplace(path);
 }
 
 // Open: returns false when the trap answered Ignore.
@@ -179,7 +194,11 @@ void mnuFILE_Click(frmLacewright& form, int index, const std::function<void()>& 
             carriedOn = !mayDiscard(form, trap, left) || fileOpen(form, trap);
             break;
         case Save:
-            carriedOn = trap.step([&] { form.subSaveFile(form.msFilename); });
+            carriedOn = trap.step([&] {
+                if (mayReplace(form, form.msFilename)) {
+                    form.subSaveFile(form.msFilename);
+                }
+            });
             break;
         case SaveAs:
             carriedOn = fileSaveAs(form, trap);
@@ -221,11 +240,21 @@ bool PromptedSaveOK(frmLacewright& form) {
     }
     answer = true;
     switch (reply) {
-        case MsgBox::Yes:
+        case MsgBox::Yes: {
+            // Cancel in the replace question keeps the wheel: the command that asked does not
+            // go on to drop it.
+            bool replace = true;
+            if (!trap.step([&] { replace = mayReplace(form, form.msFilename); })) {
+                return answer;
+            }
+            if (!replace) {
+                return false;
+            }
             if (!trap.step([&] { form.subSaveFile(form.msFilename); })) {
                 return answer;
             }
             return true;
+        }
         case MsgBox::No:
             return true;
         default:
@@ -272,6 +301,7 @@ void subSaveFile(frmLacewright& form, const QString& sFilename) {
         return;
     }
     form.msFilename = sFilename;
+    form.msWheelFile = sFilename;
     form.mbChanged = false;
 }
 

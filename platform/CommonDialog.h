@@ -55,6 +55,8 @@ public:
 private:
     void run(Kind kind);
     bool runFileDialog(Kind kind);
+    // Save As onto an existing file: asks in plain text; true when the user answers Yes.
+    bool confirmOverwrite(const QString& path) const;
     bool runPrintDialog(Kind kind);  // defined with the printer support
 
     QWidget* mOwner;

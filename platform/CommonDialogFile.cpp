@@ -1,5 +1,8 @@
 #include "platform/CommonDialog.h"
 
+#include "platform/MessageBox.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,6 +34,14 @@ QList<NameFilter> nameFilters(const QString& filter) {
         if (!name.contains(QLatin1Char('('))) {
             name += QStringLiteral(" (") + pattern + QLatin1Char(')');
         }
+#ifndef Q_OS_WIN
+        // "*.*" is every file on Windows; here it would hide the files without a dot.
+        if (pattern == QLatin1String("*.*")) {
+            name.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
+            result.append({name, QStringLiteral("*")});
+            continue;
+        }
+#endif
         result.append({name, pattern});
     }
     return result;
@@ -79,7 +90,8 @@ bool CommonDialog::runFileDialog(Kind kind) {
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, (Flags & kOverwritePrompt) == 0);
+        // The question is asked below, in plain text: the toolkit's own reads the name as markup.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     }
     // A pattern such as "*.lwd" is what the filter already shows; a name or a full path is
     // put in the name box (a full path also opens its folder).
@@ -102,9 +114,24 @@ bool CommonDialog::runFileDialog(Kind kind) {
     const QFontMetrics metrics(dialog.font());
     dialog.resize(dialog.sizeHint().expandedTo(
         QSize(metrics.averageCharWidth() * 100, metrics.height() * 26)));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return false;
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return false;
+        }
+        const QString chosen = dialog.selectedFiles().constFirst();
+        if (kind == Kind::SaveAs && (Flags & kOverwritePrompt) != 0 && QFileInfo::exists(chosen) &&
+            !confirmOverwrite(chosen)) {
+            continue;
+        }
+        FileName = QDir::toNativeSeparators(chosen);
+        return true;
     }
-    FileName = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
-    return true;
+}
+
+bool CommonDialog::confirmOverwrite(const QString& path) const {
+    const QString text = QCoreApplication::translate(
+                             "CommonDialog", "%1 already exists.\nDo you want to replace it?")
+                             .arg(QFileInfo(path).fileName());
+    return MsgBox::Show(text, MsgBox::YesNo | MsgBox::Exclamation | MsgBox::DefaultButton2,
+                        DialogTitle) == MsgBox::Yes;
 }

@@ -1,5 +1,6 @@
 #include "platform/ListBox.h"
 
+#include "platform/KeyChords.h"
 #include "platform/RuntimeError.h"
 #include "platform/TextBox.h"
 
@@ -19,7 +20,23 @@ ListBox::ListBox(QWidget* parent) : QObject(nullptr), mCombo(new QComboBox(paren
     setParent(mCombo);
     mCombo->setEditable(false);
     mCombo->setInsertPolicy(QComboBox::NoInsert);
-    connect(mCombo, &QComboBox::activated, this, [this] { raiseClick(); });
+    connect(mCombo, &QComboBox::activated, this, [this] { Q_EMIT Click(); });
+    mCombo->installEventFilter(this);
+}
+
+bool ListBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != mCombo) {
+        return false;
+    }
+    if (event->type() == QEvent::Wheel) {
+        return !mCombo->hasFocus();
+    }
+    if (event->type() == QEvent::KeyPress) {
+        // Alt+Down and Alt+Up, which open and close the list, carry no text.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return KeyChords::isAccessKey(key) && !key->text().isEmpty();
+    }
+    return false;
 }
 
 ListBox* ListBox::of(const QWidget* widget) {
@@ -46,7 +63,7 @@ void ListBox::setListIndex(int position) {
         RuntimeErrors::raise(RuntimeErrors::InvalidPropertyValue);
     }
     mCombo->setCurrentIndex(position);
-    raiseClick();
+    Q_EMIT Click();
 }
 
 long ListBox::ItemData(int position) const {
@@ -69,10 +86,4 @@ QString ListBox::List(int position) const {
 
 void ListBox::setHelpContextID(int context) {
     mCombo->setProperty(HelpContextProperty, context);
-}
-
-void ListBox::raiseClick() {
-    if (Click) {
-        Click();
-    }
 }

@@ -3,14 +3,14 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 class QComboBox;
 class QWidget;
 
 // A drop-down list whose text cannot be edited, in the classic form: a list position (-1 when
 // nothing is chosen), an integer value per item, and a click event raised both when the user
-// picks an item (also the one already chosen) and when the program sets the position.
+// picks an item (also the one already chosen) and when the program sets the position. The list
+// changes only by a pick or by its keys while it has the focus: Alt or Meta with a key never
+// searches it, and the mouse wheel turns it only while it has the focus.
 class ListBox : public QObject {
     Q_OBJECT
 
@@ -34,11 +34,13 @@ public:
     void setTag(const QString& tag) { mTag = tag; }
     void setHelpContextID(int context);
 
-    std::function<void()> Click;
+Q_SIGNALS:
+    void Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void raiseClick();
-
     QComboBox* mCombo;
     QString mTag;
 };

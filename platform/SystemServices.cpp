@@ -70,17 +70,55 @@ void setProgramFolder(const QString& folder) {
     folderOverride() = folder;
 }
 
-QString ProgramFolder() {
-    if (!folderOverride().isEmpty()) {
-        return withoutTrailingSeparator(folderOverride());
+bool IsInstalledLayout(const QString& exeFolder) {
+    const QFileInfo folder(exeFolder);
+    return folder.fileName() == QLatin1String("bin") &&
+           QFileInfo::exists(exeFolder + QStringLiteral("/../share/lacewright/lacewrig.html"));
+}
+
+QString ProgramFolderOf(const QString& exeFolder) {
+    if (IsInstalledLayout(exeFolder)) {
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+            QStringLiteral("/Lacewright");
+        QDir().mkpath(documents);
+        return withoutTrailingSeparator(documents);
     }
-    const QString exeFolder = QCoreApplication::applicationDirPath();
     if (QFileInfo(exeFolder).isWritable()) {
         return withoutTrailingSeparator(exeFolder);
     }
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(data);
     return withoutTrailingSeparator(data);
+}
+
+QString ProgramFolder() {
+    if (!folderOverride().isEmpty()) {
+        return withoutTrailingSeparator(folderOverride());
+    }
+    return ProgramFolderOf(QCoreApplication::applicationDirPath());
+}
+
+QString LogFolderOf(const QString& exeFolder) {
+    if (!IsInstalledLayout(exeFolder)) {
+        return ProgramFolderOf(exeFolder);
+    }
+    // The base folder of the state files, as the freedesktop base directories define it: a
+    // relative $XDG_STATE_HOME is not used.
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || QDir::isRelativePath(state)) {
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    }
+    const QString folder = state + QStringLiteral("/lacewright");
+    QDir().mkpath(folder);
+    return withoutTrailingSeparator(folder);
+}
+
+QString LogFolder() {
+    if (!folderOverride().isEmpty()) {
+        return withoutTrailingSeparator(folderOverride());
+    }
+    return LogFolderOf(QCoreApplication::applicationDirPath());
 }
 
 QString DataFolder() {

@@ -19,11 +19,21 @@ void setEndProgramHook(std::function<void()> hook);
 QDateTime Now();
 void setClock(std::function<QDateTime()> clock);
 
-// The folder the program keeps its files in (new wheels, dialogs, the error log), without a
-// trailing separator: the executable's folder when it can be written to, else the user's data
-// folder.
+// The folder the program keeps its files in (new wheels, the dialogs' start), without a
+// trailing separator. A program run from its build folder or a portable copy keeps them in
+// the executable's folder when it can be written to, else in the user's data folder; an
+// installed program (the executable in a "bin" folder beside "share/lacewright" with the help
+// file) in "Lacewright" below the user's documents folder, made on first use.
 QString ProgramFolder();
 void setProgramFolder(const QString& folder);  // empty restores the real one
+// The folder of the error log: the program folder, except for an installed program, which
+// keeps it in the user's state folder ($XDG_STATE_HOME/lacewright, by default
+// ~/.local/state/lacewright), made on first use.
+QString LogFolder();
+// The same for a program whose executable lies in exeFolder.
+bool IsInstalledLayout(const QString& exeFolder);
+QString ProgramFolderOf(const QString& exeFolder);
+QString LogFolderOf(const QString& exeFolder);
 
 // The folder the read-only data (help file) is read from.
 QString DataFolder();

@@ -1,13 +1,25 @@
 #include "platform/TextBox.h"
 
-#include <QCoreApplication>
+#include "platform/KeyChords.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaMethod>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QValidator>
 
 #include <limits>
@@ -16,9 +28,9 @@
 namespace {
 
 // Keeps what the user pastes or drops within the limit; a text that is already longer (set by
-// the program, which the limit never cuts) may still shrink. A comma or a double quote can
-// never be part of a number and would split the box's field in a wheel file, so no paste or
-// drop may bring one in. The line edit undoes an edit only from a state it found valid, so the
+// the program, which the limit never cuts) may still shrink. Whatever way an edit of the user
+// comes in, it may not bring in a character that a number never holds and that would break the
+// wheel file. The line edit undoes an edit only from a state it found valid, so the
 // program's own writes must count as valid too.
 class LengthLimit : public QValidator {
 public:
@@ -37,13 +49,20 @@ public:
     }
 
 private:
-    bool bringsInFieldSeparator(const QString& input) const {
-        for (const QChar character : {QChar(u','), QChar(u'"')}) {
-            if (input.count(character) > mPrevious->count(character)) {
-                return true;
-            }
+    // A comma or a double quote would split the box's field in a wheel file, and a line break
+    // or another control character would break the file's one line.
+    static int unwelcome(const QString& text) {
+        int count = 0;
+        for (const QChar character : text) {
+            count += character == u',' || character == u'"' ||
+                     character.category() == QChar::Other_Control ||
+                     character == QChar::LineSeparator || character == QChar::ParagraphSeparator;
         }
-        return false;
+        return count;
+    }
+
+    bool bringsInFieldSeparator(const QString& input) const {
+        return unwelcome(input) > unwelcome(*mPrevious);
     }
 
     int mMaxLength;
@@ -51,30 +70,35 @@ private:
     const bool* mProgramWrite;
 };
 
-// A QPlainTextEdit whose pastes and drops keep to the room the text box leaves.
-class LimitedPlainTextEdit : public QPlainTextEdit {
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-    std::function<int()> room;
-
-protected:
-    void insertFromMimeData(const QMimeData* source) override {
-        if (source == nullptr || !source->hasText()) {
-            return;
-        }
-        const int free = room ? room() : std::numeric_limits<int>::max();
-        textCursor().insertText(source->text().left(qMax(0, free)));
-        ensureCursorVisible();
+// At most `count` characters from the start of the text, never half of a surrogate pair.
+QString leftAtCharacterBoundary(const QString& text, qsizetype count) {
+    if (count <= 0) {
+        return {};
     }
-};
+    if (count < text.size() && text.at(count - 1).isHighSurrogate() &&
+        text.at(count).isLowSurrogate()) {
+        --count;
+    }
+    return text.left(count);
+}
+
+// The text as the box shows it: its paragraphs joined by line feeds and every other character
+// as it is. The editor's plain-text conversion would turn no-break spaces into blanks and line
+// separators into line feeds.
+QString textAsShown(const QPlainTextEdit& edit) {
+    QString text = edit.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
 
 // The classic character code of a key press, 0 when the key types no character (arrows,
 // function keys, Delete, Alt combinations, Tab which moves the focus).
 int characterCode(const QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) {
+    if (KeyChords::isAccessKey(event)) {
         return 0;
     }
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool control = (modifiers & Qt::ControlModifier) && !KeyChords::isAltGr(modifiers);
     const int key = event->key();
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         return 0;
@@ -88,10 +112,10 @@ int characterCode(const QKeyEvent* event) {
     if (key == Qt::Key_Escape) {
         return 27;
     }
-    if ((modifiers & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
+    if (control && key >= Qt::Key_A && key <= Qt::Key_Z) {
         return key - Qt::Key_A + 1;
     }
-    if (modifiers & Qt::ControlModifier) {
+    if (control) {
         return 0;
     }
     const QString text = event->text();
@@ -102,11 +126,124 @@ int characterCode(const QKeyEvent* event) {
 }
 
 bool isProgramFocusChange(Qt::FocusReason reason) {
-    // A menu or another window taking the focus for a while is not the user leaving the box.
-    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+    // A menu, the menu bar or another window taking the focus for a while is not the user
+    // leaving the box.
+    return reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason ||
+           reason == Qt::ActiveWindowFocusReason;
+}
+
+bool isMenu(const QWidget* widget) {
+    return qobject_cast<const QMenuBar*>(widget) != nullptr ||
+           qobject_cast<const QMenu*>(widget) != nullptr;
 }
 
 }  // namespace
+
+// The one-line box's own ways of taking text in, each handed to its text box.
+class GatedLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    TextBox* box = nullptr;
+
+protected:
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        if (event->commitString().isEmpty()) {
+            QLineEdit::inputMethodEvent(event);
+            return;
+        }
+        // What the input method composed is typed key by key, so that each character meets the
+        // key rules against the text the ones before it left.
+        QInputMethodEvent composing(event->preeditString(), event->attributes());
+        composing.setCommitString(QString(), event->replacementStart(), event->replacementLength());
+        QLineEdit::inputMethodEvent(&composing);
+        box->typeAsKeys(event->commitString());
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        // The middle button pastes the selection of the X11 window system.
+        if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            deselect();
+            box->pasteAt(QGuiApplication::clipboard()->text(QClipboard::Selection));
+            event->accept();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(event);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        QMenu* menu = createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        // A Paste item that goes through the text box takes the place of the line edit's own.
+        const QString pasteCaption = QLineEdit::tr("&Paste");
+        const QList<QAction*> items = menu->actions();
+        for (QAction* item : items) {
+            if (item->text().startsWith(pasteCaption)) {
+                auto* paste = new QAction(item->text(), menu);
+                paste->setEnabled(item->isEnabled());
+                connect(paste, &QAction::triggered, this,
+                        [this] { box->pasteAt(QGuiApplication::clipboard()->text()); });
+                menu->insertAction(item, paste);
+                menu->removeAction(item);
+            }
+        }
+        menu->popup(event->globalPos());
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        // The menu bar takes the focus only for a while, as a menu does: the selection stays for
+        // the Edit commands.
+        if (event->reason() == Qt::MenuBarFocusReason) {
+            QFocusEvent forAWhile(QEvent::FocusOut, Qt::PopupFocusReason);
+            QLineEdit::focusOutEvent(&forAWhile);
+            return;
+        }
+        QLineEdit::focusOutEvent(event);
+    }
+
+    void dropEvent(QDropEvent* event) override {
+        if (isReadOnly() || !event->mimeData()->hasText()) {
+            event->ignore();
+            return;
+        }
+        // A drop copies: the text dragged out of a box stays there.
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        box->pasteAt(event->mimeData()->text());
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+};
+
+// The box of several lines: pastes, drops and the middle button all come in as mime data.
+class GatedPlainTextEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    TextBox* box = nullptr;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override {
+        return source != nullptr && source->hasText() && !isReadOnly();
+    }
+
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source != nullptr && source->hasText()) {
+            box->pasteAt(source->text());
+            ensureCursorVisible();
+        }
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        if (event->commitString().isEmpty()) {
+            QPlainTextEdit::inputMethodEvent(event);
+            return;
+        }
+        QInputMethodEvent typed(event->preeditString(), event->attributes());
+        typed.setCommitString(
+            leftAtCharacterBoundary(box->typedText(event->commitString()), box->roomForInput()),
+            event->replacementStart(), event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&typed);
+    }
+};
 
 TextBox::TextBox(QWidget* widget, QLineEdit* line, QPlainTextEdit* plain, int maxLength)
     : QObject(widget), mWidget(widget), mLine(line), mPlain(plain), mMaxLength(maxLength) {
@@ -114,19 +251,20 @@ TextBox::TextBox(QWidget* widget, QLineEdit* line, QPlainTextEdit* plain, int ma
 }
 
 TextBox* TextBox::createLine(QWidget* parent, int maxLength) {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new GatedLineEdit(parent);
     edit->setMaxLength(std::numeric_limits<int>::max());
     auto* box = new TextBox(edit, edit, nullptr, maxLength);
+    edit->box = box;
     edit->setValidator(new LengthLimit(maxLength, &box->mLastText, &box->mProgramWrite, edit));
     return box;
 }
 
 TextBox* TextBox::createMultiLine(QWidget* parent, int maxLength) {
-    auto* edit = new LimitedPlainTextEdit(parent);
+    auto* edit = new GatedPlainTextEdit(parent);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setTabChangesFocus(true);
     auto* box = new TextBox(edit, nullptr, edit, maxLength);
-    edit->room = [box] { return box->roomForInput(); };
+    edit->box = box;
     return box;
 }
 
@@ -137,6 +275,8 @@ void TextBox::attach() {
     } else {
         connect(mPlain, &QPlainTextEdit::textChanged, this, [this] { raiseChange(); });
     }
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { focusMoved(now); });
 }
 
 TextBox* TextBox::of(const QWidget* widget) {
@@ -152,13 +292,11 @@ void TextBox::raiseChange() {
         return;
     }
     mLastText = std::move(now);
-    if (Change) {
-        Change();
-    }
+    Q_EMIT Change();
 }
 
 QString TextBox::Text() const {
-    return mLine != nullptr ? mLine->text() : mPlain->toPlainText();
+    return mLine != nullptr ? mLine->text() : textAsShown(*mPlain);
 }
 
 void TextBox::setText(const QString& text) {
@@ -230,7 +368,7 @@ int TextBox::roomForInput() const {
 }
 
 void TextBox::setSelText(const QString& text) {
-    const QString fitting = text.left(roomForInput());
+    const QString fitting = leftAtCharacterBoundary(text, roomForInput());
     if (mLine != nullptr) {
         mLine->insert(fitting);
         return;
@@ -259,9 +397,7 @@ int TextBox::ScrollBars() const {
 
 void TextBox::setTag(const QString& tag) {
     mTag = tag;
-    if (TagChanged) {
-        TagChanged();
-    }
+    Q_EMIT TagChanged();
 }
 
 int TextBox::HelpContextID() const {
@@ -284,9 +420,72 @@ void TextBox::Undo() {
     }
 }
 
+QString TextBox::typedText(const QString& text) {
+    QString typed;
+    for (const QChar character : WithoutControlCharacters(text, false)) {
+        int code = character.unicode();
+        if (KeyPress) {
+            KeyPress(code);
+        }
+        if (code >= 32) {
+            typed += QChar(code);
+        }
+    }
+    return typed;
+}
+
+void TextBox::typeAsKeys(const QString& text) {
+    for (const QChar character : WithoutControlCharacters(text, false)) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(mWidget, &key);
+    }
+}
+
+void TextBox::pasteAt(const QString& text) {
+    if (Locked()) {
+        return;
+    }
+    if (isSignalConnected(QMetaMethod::fromSignal(&TextBox::Paste))) {
+        Q_EMIT Paste(text);
+        return;
+    }
+    setSelText(WithoutControlCharacters(text, mPlain != nullptr));
+}
+
+QString TextBox::WithoutControlCharacters(const QString& text, bool keepLineBreaks) {
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar character : text) {
+        const bool lineBreak = character == u'\n' || character == u'\r';
+        if (character.category() != QChar::Other_Control || (lineBreak && keepLineBreaks)) {
+            kept += character;
+        }
+    }
+    return kept;
+}
+
 bool TextBox::filterKeyPress(QKeyEvent* event) {
+    // A plain character is never a paste key; the look through the standard keys is kept for
+    // the others, which keeps typing as quick as it was.
+    const QString text = event->text();
+    const bool plainCharacter =
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        !text.isEmpty() && text.at(0).isPrint();
+    if (!plainCharacter && event->matches(QKeySequence::Paste)) {
+        pasteAt(QGuiApplication::clipboard()->text());
+        return true;
+    }
+    // Alt or Meta with a key that did not reach its access key or menu types nothing; Ctrl+I
+    // would type a tab, which moves the focus instead.
+    if (KeyChords::isAccessKey(event)) {
+        return !event->text().isEmpty();
+    }
     int code = characterCode(event);
-    if (code == 0 || !KeyPress) {
+    if (code == 0) {
+        const int key = event->key();
+        return event->text() == QLatin1String("\t") && key != Qt::Key_Tab && key != Qt::Key_Backtab;
+    }
+    if (!KeyPress) {
         return false;
     }
     const int typed = code;
@@ -312,7 +511,7 @@ bool TextBox::filterKeyPress(QKeyEvent* event) {
     // sequences, which costs more than the recalculation that a keystroke in a numeric input
     // runs.
     if (mLine != nullptr && !mLine->isReadOnly() &&
-        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        !((event->modifiers() & Qt::ControlModifier) && !KeyChords::isAltGr(event->modifiers()))) {
         if (printable) {
             mLine->insert(QString(QChar(code)));
             return true;
@@ -325,6 +524,32 @@ bool TextBox::filterKeyPress(QKeyEvent* event) {
     return false;
 }
 
+void TextBox::focusIn(Qt::FocusReason reason) {
+    const bool returning = mEntered;
+    mEntered = true;
+    if (!returning && !isProgramFocusChange(reason)) {
+        Q_EMIT GotFocus();
+    }
+}
+
+void TextBox::focusOut(Qt::FocusReason reason) {
+    if (isProgramFocusChange(reason) || !mEntered) {
+        return;
+    }
+    mEntered = false;
+    Q_EMIT LostFocus();
+}
+
+void TextBox::focusMoved(const QWidget* now) {
+    // The focus went from the box to the menu bar, and from there on to another control: the
+    // box was left after all.
+    if (mEntered && now != nullptr && now != mWidget && !mWidget->hasFocus() &&
+        now->window() == mWidget->window() && !isMenu(now)) {
+        mEntered = false;
+        Q_EMIT LostFocus();
+    }
+}
+
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched != mWidget) {
         return false;
@@ -333,14 +558,10 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
             return filterKeyPress(static_cast<QKeyEvent*>(event));
         case QEvent::FocusIn:
-            if (GotFocus && !isProgramFocusChange(static_cast<QFocusEvent*>(event)->reason())) {
-                GotFocus();
-            }
+            focusIn(static_cast<QFocusEvent*>(event)->reason());
             return false;
         case QEvent::FocusOut:
-            if (LostFocus && !isProgramFocusChange(static_cast<QFocusEvent*>(event)->reason())) {
-                LostFocus();
-            }
+            focusOut(static_cast<QFocusEvent*>(event)->reason());
             return false;
         default:
             return false;

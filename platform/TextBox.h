@@ -57,22 +57,52 @@ public:
     bool CanUndo() const;
     void Undo();
 
+    // A text without its control characters; line breaks stay when asked for.
+    static QString WithoutControlCharacters(const QString& text, bool keepLineBreaks);
+
+    // True from GotFocus to LostFocus: the box the user is in, also while a menu or the menu
+    // bar has the focus for a while.
+    bool Entered() const { return mEntered; }
+
     // The classic key-press hook: the character code of a typed key comes in; setting it to 0
-    // swallows the key, another code types that character instead.
+    // swallows the key, another code types that character instead. Every character that enters
+    // the box by typing passes it: keys with any modifier and the text of an input method.
     std::function<void(int& keyAscii)> KeyPress;
-    std::function<void()> Change;
-    std::function<void()> GotFocus;
-    std::function<void()> LostFocus;
-    std::function<void()> TagChanged;
+
+Q_SIGNALS:
+    void Change();
+    // Raised when the user enters the box or leaves it for another control of the window; a
+    // menu, the menu bar or another window taking the focus for a while is not leaving it.
+    void GotFocus();
+    void LostFocus();
+    void TagChanged();
+    // Text that the user pastes or drops by any route (the paste keys, the middle button, the
+    // context menu, drag and drop) does not enter the box by itself: a receiver decides what
+    // replaces the selection, which stands where the text goes. Not raised for a locked box.
+    // With no receiver the text goes in without its control characters (a box of several lines
+    // keeps the line breaks), within the limit.
+    void Paste(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class GatedLineEdit;
+    friend class GatedPlainTextEdit;
+
     TextBox(QWidget* widget, QLineEdit* line, QPlainTextEdit* plain, int maxLength);
     void attach();
     void raiseChange();
     bool filterKeyPress(class QKeyEvent* event);
+    // The text of an input method, character by character through the key-press hook; no
+    // control character comes through.
+    QString typedText(const QString& text);
+    // The same, each character typed as a key.
+    void typeAsKeys(const QString& text);
+    void pasteAt(const QString& text);
+    void focusIn(Qt::FocusReason reason);
+    void focusOut(Qt::FocusReason reason);
+    void focusMoved(const QWidget* now);
 
     QWidget* mWidget;
     QLineEdit* mLine = nullptr;
@@ -81,4 +111,5 @@ private:
     QString mTag;
     QString mLastText;
     bool mProgramWrite = false;  // true while setText writes: the input limit does not apply
+    bool mEntered = false;       // between GotFocus and LostFocus
 };

@@ -121,9 +121,9 @@ void EditingTest::keyFilter_data() {
     QTest::newRow("digit replaces the selection") << 2 << "12.5"
                                                   << "7"
                                                   << "7";
-    QTest::newRow("minus, letters and blanks refused") << 6 << ""
-                                                       << "-a 1b,2+"
-                                                       << "12";
+    QTest::newRow("minus, letters and blanks refused; comma types the period") << 6 << ""
+                                                                               << "-a 1b,2+"
+                                                                               << "1.2";
     QTest::newRow("backspace taken") << 10 << ""
                                      << "12\b3"
                                      << "13";
@@ -524,8 +524,9 @@ void EditingTest::ownPasteNeverBringsInAFieldSeparator_data() {
                             << "1234";
 }
 
-// The box's own paste (its context menu, middle click) and drops take text as it stands, but a
-// comma or a double quote in a numeric input would make the saved wheel unreadable.
+// Text that reaches the line edit past the box's paste routes (its own paste slot, called
+// directly) still never brings in a comma or a double quote, which would make the saved wheel
+// unreadable.
 void EditingTest::ownPasteNeverBringsInAFieldSeparator() {
     QFETCH(QString, clipboard);
     QFETCH(QString, after);
@@ -542,12 +543,12 @@ void EditingTest::pasteOfAnOverflowingNumberIsReported_data() {
     QTest::addColumn<bool>("editMenu");
     QTest::addColumn<QString>("procedure");
     QTest::addColumn<QString>("after");
-    // The Edit menu reads the number from the clipboard and fails there; the box's own paste
-    // (its context menu) takes the text as it is, and the recalculation fails reading it.
+    // The Edit menu and the box's own paste key both read the number from the clipboard and
+    // fail there, leaving the box as it was.
     QTest::newRow("Edit menu") << true << "mnuEDIT"
                                << "130";
-    QTest::newRow("the box's own paste") << false << "subCalculate"
-                                         << "1e99999";
+    QTest::newRow("the box's own paste") << false << "mnuEDIT"
+                                         << "130";
 }
 
 void EditingTest::pasteOfAnOverflowingNumberIsReported() {
@@ -564,7 +565,7 @@ void EditingTest::pasteOfAnOverflowingNumberIsReported() {
         openMenu(1);
         form().mnuEDIT(4)->trigger();
     } else {
-        static_cast<QLineEdit*>(form().txtBOX(6)->widget())->paste();
+        QTest::keyClick(form().txtBOX(6)->widget(), Qt::Key_Insert, Qt::ShiftModifier);
     }
     QCOMPARE(mFixture->boxes().boxes().size(), 1);
     const QString text = mFixture->boxes().boxes().first().text;
@@ -574,6 +575,8 @@ void EditingTest::pasteOfAnOverflowingNumberIsReported() {
     QCOMPARE(mFixture->results(), results);  // the failed pass left every result as it was
 }
 
+// A shortcut follows the state its item would have now, not the one an earlier opening of the
+// menu left: Cut, enabled in an input, does nothing on a result box, whose text stays.
 void EditingTest::cutOnAResultBoxCopiesOnly() {
     form().setInputText(4, QStringLiteral("19.5"));
     mFixture->focusInput(4);
@@ -581,9 +584,14 @@ void EditingTest::cutOnAResultBoxCopiesOnly() {
     QVERIFY(form().mnuEDIT(2)->isEnabled());
     mFixture->focusResult(6);
     const QString rim = form().resultText(6);
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
     QTest::keyClick(form().txtVALUE(6)->widget(), Qt::Key_X, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), rim);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
     QCOMPARE(form().resultText(6), rim);
+    QVERIFY(!form().mnuEDIT(2)->isEnabled());
+    // Copy is what the menu offers there.
+    QTest::keyClick(form().txtVALUE(6)->widget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), rim);
 }
 
 void EditingTest::menuShortcutsComeFirst() {
@@ -598,14 +606,16 @@ void EditingTest::menuShortcutsComeFirst() {
     // Before the Edit menu was opened, Del is the box's own key.
     QTest::keyClick(box, Qt::Key_Delete);
     QCOMPARE(form().inputText(4), QStringLiteral("9.5"));
-    // Once the menu enabled Delete, Del runs it: a selection goes, and with none nothing does.
+    // With a selection Delete is enabled, so Del runs it; with none it is the box's key again,
+    // whatever an earlier opening of the menu left.
     form().txtBOX(4)->setSelLength(1);
     openMenu(1);
     QVERIFY(form().mnuEDIT(5)->isEnabled());
     QTest::keyClick(box, Qt::Key_Delete);
     QCOMPARE(form().inputText(4), QStringLiteral(".5"));
     QTest::keyClick(box, Qt::Key_Delete);
-    QCOMPARE(form().inputText(4), QStringLiteral(".5"));
+    QCOMPARE(form().inputText(4), QStringLiteral("5"));
+    QVERIFY(!form().mnuEDIT(5)->isEnabled());
 }
 
 void EditingTest::selectAllAndUndo() {

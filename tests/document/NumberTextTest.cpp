@@ -174,8 +174,11 @@ void NumberTextTest::plainNumber_data() {
     QTest::newRow("zero") << 0.0 << "0";
     QTest::newRow("negative zero") << -0.0 << "0";
     QTest::newRow("negative") << -350.0 << "-350";
-    QTest::newRow("large takes an exponent") << 1e20 << "1E+20";
+    QTest::newRow("large stays plain") << 1e20 << "100000000000000000000";
     QTest::newRow("long whole stays plain") << 1234500.0 << "1234500";
+    QTest::newRow("hundred thousand") << 1e5 << "100000";
+    QTest::newRow("small stays plain") << 0.00001 << "0.00001";
+    QTest::newRow("small negative") << -0.000125 << "-0.000125";
 }
 
 void NumberTextTest::plainNumber() {

@@ -17,6 +17,8 @@
 #include <memory>
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace {
 
 enum Menu : int { New = 0, Open = 1, Save = 2, SaveAs = 3, Exit = 7, CloseBox = -1 };
@@ -184,7 +186,10 @@ private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
     void exampleLineByteForByte();
+    void newWheelSavedAsUntitledAndOpenedAgain_data();
     void newWheelSavedAsUntitledAndOpenedAgain();
+    void untitledWheelNotReplacedOnCancel_data();
+    void untitledWheelNotReplacedOnCancel();
     void windows1252FileSavedAsUtf8();
     void refusedFileKeepsTheWheel_data();
     void refusedFileKeepsTheWheel();
@@ -200,6 +205,7 @@ private Q_SLOTS:
     void dialogsCancelled_data();
     void dialogsCancelled();
     void saveAsOntoAFolderThatCannotBeWritten();
+    void pipeChosenInOpenIsNotWaitedOn();
     void interruptedSaveKeepsTheOldFile();
 
 private:
@@ -229,6 +235,12 @@ void FileCommandsTest::roundTrip_data() {
         << "a" + QString(15, QChar(',')) + "\nb" << 1;
     QTest::newRow("accents, 3 decimals") << "Roue légère — 32 rayons € “Ø”" << 3;
     QTest::newRow("16192 characters, 6 decimals") << QString(16192, QChar(0x20AC)) << 6;
+    QTest::newRow("a quote and fifteen fields, then a second line")
+        << "Order: \"DT Comp\", 2, 290, 14, 32, 3, 1, 0, 0, 5, 5, 7, 7, 2, 2, 9\nCall the shop"
+        << 1;
+    QTest::newRow("no-break spaces at the ends, line separator")
+        << "\u00A0Front\u00A0wheel\u2028rebuilt\u00A0" << 2;
+    QTest::newRow("beyond the first plane") << "Wheel \U0001F6B2\n\U0001F6B2" << 1;
 }
 
 // A wheel saved and opened again comes back whole: description, inputs in the same format,
@@ -271,27 +283,81 @@ void FileCommandsTest::exampleLineByteForByte() {
     QCOMPARE(w.environment().readFile(QStringLiteral("front.lwd")), kExampleLine + "\r\n");
 }
 
-// Save of a new wheel asks nothing and writes untitled.lwd in the program folder, replacing
-// such a file; opened at one decimal, every numeric input shows 0.0.
+// Save of a new wheel writes untitled.lwd in the program folder without a dialog; where such a
+// file holds another wheel, the replace question comes first. Opened at one decimal, every
+// numeric input shows 0.0.
+void FileCommandsTest::newWheelSavedAsUntitledAndOpenedAgain_data() {
+    QTest::addColumn<bool>("untitledThere");
+    QTest::newRow("no untitled wheel yet") << false;
+    QTest::newRow("another untitled wheel, replaced on OK") << true;
+}
+
 void FileCommandsTest::newWheelSavedAsUntitledAndOpenedAgain() {
+    QFETCH(bool, untitledThere);
     Window& w = *mWindow;
-    w.environment().writeFile(QStringLiteral("untitled.lwd"), "an older untitled wheel\r\n");
+    const QString untitled = w.environment().path(QStringLiteral("untitled.lwd"));
+    if (untitledThere) {
+        w.environment().writeFile(QStringLiteral("untitled.lwd"), "an older untitled wheel\r\n");
+        w.boxes().answer(MsgBox::OK);
+    }
     w.form().setInputText(2, QStringLiteral("38"));
     w.form().mbChanged = false;
     w.form().mnuFILE_Click(New);
     QVERIFY(w.form().mbChanged);
     w.form().mnuFILE_Click(Save);
     QVERIFY(w.dialogs().isEmpty());
-    QVERIFY(w.boxes().boxes().isEmpty());
+    QCOMPARE(boxTexts(w.boxes()),
+             untitledThere ? QStringList{"Replace contents of " + untitled.toLower() + "?"}
+                           : QStringList{});
     QCOMPARE(w.environment().readFile(QStringLiteral("untitled.lwd")),
              QByteArray("\"Lacewright 96.05.31\", \"\", , , , , , , , , , 2, 2, 2, 2, -1, 0\r\n"));
     QCOMPARE(w.form().mbChanged, false);
     QCOMPARE(w.form().windowTitle(), QStringLiteral("Lacewright - [untitled.lwd]"));
-    w.open(w.environment().path(QStringLiteral("untitled.lwd")));
+    // Saved again, the wheel's own file is replaced without a question.
+    w.form().setInputText(1, QStringLiteral("again"));
+    w.form().mnuFILE_Click(Save);
+    QCOMPARE(w.form().mbChanged, false);
+    w.open(untitled);
     for (int i = 2; i <= 10; ++i) {
         QCOMPARE(w.form().inputText(i), QStringLiteral("0.0"));
     }
-    QCOMPARE(w.form().inputText(1), QString());
+    QCOMPARE(w.form().inputText(1), QStringLiteral("again"));
+}
+
+// Cancel in the replace question keeps the other wheel's file and this wheel unsaved and
+// marked changed, whether Save or the save question asked for the save; a wheel opened from
+// untitled.lwd is saved back there without a question.
+void FileCommandsTest::untitledWheelNotReplacedOnCancel_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("Save") << int(Save);
+    QTest::newRow("New, Yes to the save question") << int(New);
+}
+
+void FileCommandsTest::untitledWheelNotReplacedOnCancel() {
+    QFETCH(int, command);
+    Window& w = *mWindow;
+    const QString untitled = w.environment().path(QStringLiteral("untitled.lwd"));
+    const QByteArray other = kExampleLine + "\r\n";
+    w.environment().writeFile(QStringLiteral("untitled.lwd"), other);
+    w.form().setInputText(1, QStringLiteral("second new wheel"));
+    QVERIFY(w.form().mbChanged);
+    if (command == New) {
+        w.boxes().answer(MsgBox::Yes);
+    }
+    w.boxes().answer(MsgBox::Cancel);
+    w.form().mnuFILE_Click(command);
+    QCOMPARE(w.environment().readFile(QStringLiteral("untitled.lwd")), other);
+    QCOMPARE(w.form().mbChanged, true);
+    QCOMPARE(w.form().inputText(1), QStringLiteral("second new wheel"));
+    QCOMPARE(boxTexts(w.boxes()).last(), "Replace contents of " + untitled.toLower() + "?");
+
+    w.open(untitled);
+    QCOMPARE(w.form().inputText(1), QStringLiteral("Front wheel"));
+    w.form().setInputText(1, QStringLiteral("Front wheel, trued"));
+    const qsizetype boxesBefore = w.boxes().boxes().size();
+    w.form().mnuFILE_Click(Save);
+    QCOMPARE(w.boxes().boxes().size(), boxesBefore);
+    QVERIFY(w.environment().readFile(QStringLiteral("untitled.lwd")).contains("trued"));
 }
 
 // A file from an older copy of the program, in Windows-1252, reads with its accents; saved, it
@@ -662,6 +728,25 @@ void FileCommandsTest::dialogsCancelled() {
 
 // Save As into a folder where no file may be made: the file-error message, and the wheel keeps
 // its name and stays marked as changed.
+// A named pipe chosen in Open is not read, and the window does not wait on it: the reader says
+// it cannot read the file and the wheel stays.
+void FileCommandsTest::pipeChosenInOpenIsNotWaitedOn() {
+    Window& w = *mWindow;
+    w.enterRearWheel(QStringLiteral("kept"));
+    w.form().mbChanged = false;
+    const WheelState before = w.state();
+    const QString pipe = w.environment().path(QStringLiteral("pipe.lwd"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    w.boxes().answer(MsgBox::Ignore);
+    w.open(pipe);
+    QCOMPARE(
+        boxTexts(w.boxes()).last(),
+        modUtility::ErrorMessageText(
+            1, "The file specified by the FileName property can't be found.", "Import Parser"));
+    QCOMPARE(w.state(), before);
+    QVERIFY(w.form().msFilename != pipe);
+}
+
 void FileCommandsTest::saveAsOntoAFolderThatCannotBeWritten() {
     const QString folder = QStringLiteral("/sys");
     if (!QFileInfo(folder).isDir() || QFile(folder + "/front.lwd").open(QIODevice::WriteOnly)) {
