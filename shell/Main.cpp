@@ -43,6 +43,9 @@ std::unique_ptr<frmLacewright> Main(const QString& commandLine) {
     }) && trap.step([&] {
         splash->show();
         splash->repaint();
+        // On a window system that shows windows only when its events run, the splash would
+        // otherwise appear only after everything has loaded.
+        (void)splash->waitUntilPainted();
     }) && trap.step([&] {
         AppHelp::SetHelpFile(AppHelp::DefaultHelpFile());
         HelpWindow::Register();

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void clickCloses_data();
     void clickCloses();
     void disabledSplashIgnoresClicks();
+    void disabledSplashLooksEnabled();
+    void waitsUntilPainted();
     void everyLoadStartsAfresh();
 };
 

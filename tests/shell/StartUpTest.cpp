@@ -32,11 +32,15 @@ protected:
         if (auto* splash = qobject_cast<frmSPLASH*>(watched)) {
             if (type == QEvent::Show) {
                 seen << QStringLiteral("splash shown");
+                mSplashPainted = false;
                 connect(splash, &QObject::destroyed, this,
                         [this] { seen << QStringLiteral("splash gone"); });
             } else if (type == QEvent::EnabledChange) {
                 seen << (splash->isEnabled() ? QStringLiteral("splash enabled")
                                              : QStringLiteral("splash disabled"));
+            } else if (type == QEvent::Paint && !mSplashPainted) {
+                mSplashPainted = true;
+                seen << QStringLiteral("splash painted");
             }
         } else if (auto* form = qobject_cast<frmLacewright*>(watched)) {
             if (type == QEvent::Show) {
@@ -61,6 +65,7 @@ private:
         }
     }
     bool mWatching = false;
+    bool mSplashPainted = false;
 };
 
 }  // namespace
@@ -74,8 +79,9 @@ void StartUpTest::startUpOrder() {
     // The results are written once, by the recalculation after the window was shown; the
     // recalculations while the wheel was read into the hidden window only set the status.
     QCOMPARE(watcher.seen,
-             QStringList({QStringLiteral("splash shown"), QStringLiteral("window disabled"),
-                          QStringLiteral("window shown"), QStringLiteral("splash disabled"),
+             QStringList({QStringLiteral("splash shown"), QStringLiteral("splash painted"),
+                          QStringLiteral("window disabled"), QStringLiteral("window shown"),
+                          QStringLiteral("splash disabled"),
                           QStringLiteral("results, pointer %1").arg(MousePointer::ArrowHourglass),
                           QStringLiteral("splash gone"), QStringLiteral("window enabled")}));
     QCOMPARE(MousePointer::Get(), int(MousePointer::Default));
