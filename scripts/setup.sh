@@ -11,6 +11,7 @@ packages=(
     poppler-utils cups printer-driver-cups-pdf
     clang-14 libclang-rt-14-dev
     shared-mime-info desktop-file-utils
+    libxcb-xtest0-dev libxcb-damage0-dev
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "resources/Pictures.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainWindowSteps.h"
+#include "shell/StartUpStyle.h"
 #include "shell/frmSPLASH.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,7 @@ void giveFirstControlTheFocus(QWidget& window) {
 namespace modMain {
 
 std::unique_ptr<frmLacewright> Main(const QString& commandLine) {
+    StartUpStyle::Install();
     ErrorTrap trap(QStringLiteral("Main"));
     std::unique_ptr<frmSPLASH> splash;
     std::unique_ptr<frmLacewright> form;

@@ -98,19 +98,33 @@ void SaveFromWindow(benchmark::State& state) {
 }
 BENCHMARK(SaveFromWindow)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// The reader's share alone: scan the file and gather its record, no window.
+// The reader's share alone: scan the file and gather its record, no window. As in the wheel
+// reader, a record whose first line may go on (a description with commas) is finished when the
+// file ends.
 void ReadRecordOnly(benchmark::State& state) {
+    using Record = WheelFile::RecordAssembler;
     Bench& b = bench();
     AwkReader reader;
     reader.FileName = b.paths[0];
-    WheelFile::RecordAssembler record;
+    Record record;
     reader.onScan = [&] {
-        record.start(reader.Field(1), reader.NF(), reader.Field(0), reader.LineEnd());
-        reader.setAction(2);
+        if (reader.CurrLine() == 0) {
+            record = {};
+            record.start(reader.NF() > 0 ? reader.Field(1) : QString(), reader.NF(),
+                         reader.Field(0), reader.LineEnd());
+        } else if (record.state() == Record::State::Unfinished) {
+            record.add(reader.Field(0), reader.LineEnd());
+        }
+        if (record.state() != Record::State::Unfinished) {
+            reader.setAction(2);
+        }
     };
     for (auto _ : state) {
         reader.setAction(0);
-        if (record.state() != WheelFile::RecordAssembler::State::Complete) {
+        if (record.state() == Record::State::Unfinished) {
+            record.finish();
+        }
+        if (record.state() != Record::State::Complete) {
             std::abort();
         }
     }
