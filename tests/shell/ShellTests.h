@@ -120,4 +120,5 @@ class StartUpTest : public QObject {
 private Q_SLOTS:
     void startUpOrder();
     void closingAfterStartUpStoresTheWheel();
+    void menuBarExtensionKeepsTheStylesIcon();
 };

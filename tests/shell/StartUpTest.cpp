@@ -5,6 +5,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/Main.h"
 #include "shell/MainWindowSteps.h"
+#include "shell/StartUpStyle.h"
 #include "shell/WindowSettings.h"
 #include "shell/frmSPLASH.h"
 #include "tests/shell/ShellFixture.h"
@@ -12,8 +13,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -103,4 +108,27 @@ void StartUpTest::closingAfterStartUpStoresTheWheel() {
     form->close();
     QVERIFY(shell.runEnded());
     QCOMPARE(shell.stored(WindowSettings::kLastFile), path);
+}
+
+void StartUpTest::menuBarExtensionKeepsTheStylesIcon() {
+    ShellFixture shell;
+    const std::unique_ptr<frmLacewright> form = modMain::Main(QString());
+    QVERIFY(form != nullptr);
+    QStyle* style = QApplication::style();
+    StartUpStyle::Install();
+    QCOMPARE(QApplication::style(), style);
+    // The button the window never shows still has the desktop style's icon when drawn.
+    auto* button =
+        form->menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(button != nullptr);
+    QVERIFY(!button->isVisible());
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QIcon expected = plain->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QVERIFY(!button->icon().isNull());
+    QCOMPARE(button->icon().pixmap(QSize(16, 16)).toImage(),
+             expected.pixmap(QSize(16, 16)).toImage());
+    // Every other icon comes from the style as before.
+    QCOMPARE(style->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(QSize(32, 32)).toImage(),
+             plain->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(QSize(32, 32)).toImage());
+    form->close();
 }
