@@ -180,7 +180,7 @@ bool frmSPLASH::waitUntilPainted(int limitMilliseconds) {
     QEventLoop loop;
     connect(this, &frmSPLASH::painted, &loop, &QEventLoop::quit);
     QTimer::singleShot(limitMilliseconds, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
     return mPainted;
 }
 

@@ -19,9 +19,9 @@ public:
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return mPicture; }
 
-    // Once shown, waits until the window is on screen and painted, at most the time limit;
-    // only window-system events other than user input run meanwhile, so no click or key goes
-    // anywhere. True when the window has been painted since it was last shown.
+    // Once shown, waits until the window is on screen and painted, at most the time limit.
+    // User input stays queued meanwhile, so no click or key goes anywhere before the start-up
+    // lets events run. True when the window has been painted since it was last shown.
     bool waitUntilPainted(int limitMilliseconds = 500);
     bool paintedSinceShown() const { return mPainted; }
 

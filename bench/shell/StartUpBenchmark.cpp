@@ -181,11 +181,11 @@ void BM_StartUpAgainstFloors(benchmark::State& state, const std::string& platfor
         }
         const std::string name = other.name;
         state.counters[name + "_ms"] = 1000 * quantile(other.seconds, 0.5);
+        state.counters[name + "_MB"] = quantile(other.megabytes, 0.5);
         state.counters["x_" + name] = quantile(ratios, 0.5);
         state.counters["x_" + name + "_iqr"] = quantile(ratios, 0.75) - quantile(ratios, 0.25);
     }
     const Contender& widgets = runs[4];
-    state.counters["widgets_MB"] = quantile(widgets.megabytes, 0.5);
     state.counters["x_widgets_MB"] =
         quantile(program.megabytes, 0.5) / quantile(widgets.megabytes, 0.5);
 }

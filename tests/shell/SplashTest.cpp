@@ -7,10 +7,11 @@
 #include "shell/VersionInformation.h"
 #include "tests/support/TestSupport.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+
+#include <limits>
 
 void SplashTest::labelsAfterLoad_data() {
     QTest::addColumn<int>("index");
@@ -139,11 +140,9 @@ void SplashTest::disabledSplashLooksEnabled() {
 void SplashTest::waitsUntilPainted() {
     TestSupport::Environment environment;
     frmSPLASH splash;
-    // A window that is not shown is never painted: no waiting for it.
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(!splash.waitUntilPainted(10000));
-    QVERIFY(clock.elapsed() < 5000);
+    // A window that is not shown is never painted: no waiting for it (a wait would outlast the
+    // test's own time limit).
+    QVERIFY(!splash.waitUntilPainted(std::numeric_limits<int>::max()));
     splash.show();
     QVERIFY(splash.waitUntilPainted());
     QVERIFY(splash.paintedSinceShown());
