@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QResource>
 #include <QSaveFile>
@@ -196,7 +197,8 @@ void draw(QPainter& painter, const Drawing& drawing, const QRectF& target) {
 // --- Rendered pictures kept in the user's cache folder -------------------------------------
 // Reading the drawings and rendering them costs more than the rest of the window's set-up, and
 // their result changes only with the build: each rendering is kept as raw pixels, keyed by the
-// drawing, the toolkit that rendered it and the layout of the file, as desktop icon caches are.
+// drawing, the toolkit and font that rendered it and the layout of the file, as desktop icon
+// caches are.
 // Change the last character of the magic whenever the way a picture is drawn changes.
 
 constexpr char kCacheMagic[8] = {'L', 'W', 'P', 'I', 'C', 'T', '2', '\n'};
@@ -225,13 +227,23 @@ QString cacheFolder() {
            QStringLiteral("/pictures");
 }
 
+// The drawing's texts are drawn in the system's Arial: a new version of that font is another
+// rendering too. Its header table holds the font's revision and checksum.
 QByteArray buildKey(const PictureEntry& entry) {
-    const QResource resource(resourcePath(entry));
+    static std::map<int, QByteArray> keys;
+    const auto found = keys.find(entry.number);
+    if (found != keys.end()) {
+        return found->second;
+    }
+    const QByteArray drawing = QResource(resourcePath(entry)).uncompressedData();
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(QByteArrayView(reinterpret_cast<const char*>(resource.data()), resource.size()));
+    hash.addData(drawing);
     hash.addData(QByteArrayView(qVersion()));
     hash.addData(QByteArrayView(kCacheMagic, sizeof kCacheMagic));
-    return hash.result().toHex();
+    if (drawing.contains("<text")) {
+        hash.addData(QRawFont::fromFont(QFont(QStringLiteral("Arial"))).fontTable("head"));
+    }
+    return keys.emplace(entry.number, hash.result().toHex()).first->second;
 }
 
 QString cacheFile(const QString& folder, int number, const QSize& pixels, qreal ratio) {
