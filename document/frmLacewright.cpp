@@ -14,6 +14,7 @@
 #include "platform/ElasticPanel.h"
 #include "platform/IndexTab.h"
 #include "platform/ListBox.h"
+#include "platform/RuntimeError.h"
 #include "platform/TextBox.h"
 #include "resources/Pictures.h"
 
@@ -263,7 +264,13 @@ void frmLacewright::loadPicture(ElasticPanel* panel, int number, const QSize& lo
         return;
     }
     panel->setPictureSource([this, number, logicalSize] {
-        return Pictures::Render(number, logicalSize, devicePixelRatioF());
+        // Drawn from inside a paint, where no error can be put to the user: a drawing that
+        // cannot be read leaves the panel without its picture.
+        try {
+            return Pictures::Render(number, logicalSize, devicePixelRatioF());
+        } catch (const RuntimeError&) {
+            return QPixmap();
+        }
     });
     shown = number;
 }

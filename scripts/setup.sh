@@ -9,8 +9,9 @@ packages=(
     fonts-liberation2 libbenchmark-dev
     xvfb xauth xdotool x11-utils x11-apps openbox xclip imagemagick
     poppler-utils cups printer-driver-cups-pdf libcups2-dev
-    clang-14 libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev gdb
     shared-mime-info desktop-file-utils
+    libxcb-xtest0-dev libxcb-damage0-dev
 )
 
 missing=()

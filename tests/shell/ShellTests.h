@@ -47,6 +47,8 @@ private Q_SLOTS:
     void clickCloses_data();
     void clickCloses();
     void disabledSplashIgnoresClicks();
+    void disabledSplashLooksEnabled();
+    void waitsUntilPainted();
     void everyLoadStartsAfresh();
 };
 
@@ -118,4 +120,5 @@ class StartUpTest : public QObject {
 private Q_SLOTS:
     void startUpOrder();
     void closingAfterStartUpStoresTheWheel();
+    void menuBarExtensionKeepsTheStylesIcon();
 };
