@@ -52,9 +52,10 @@ calc::AnalysisInputs InputsOf(const WheelDocument& document, bool pRim, double r
     return inputs;
 }
 
-std::optional<calc::WheelFigures> FiguresOf(const WheelDocument& document, bool pRim) {
+std::optional<calc::WheelFigures> FiguresOf(const WheelDocument& document, bool pRim,
+                                            double rimOffset) {
     try {
-        return calc::AnalyseWheel(InputsOf(document, pRim));
+        return calc::AnalyseWheel(InputsOf(document, pRim, rimOffset));
     } catch (const RuntimeError&) {
         return std::nullopt;
     }

@@ -19,7 +19,8 @@ calc::AnalysisInputs InputsOf(const WheelDocument& document, bool pRim, double r
 
 // The figures of the document's wheel; none where the analysis gives none or the inputs cannot
 // be read. Never reports an error: the recalculation has reported it already.
-std::optional<calc::WheelFigures> FiguresOf(const WheelDocument& document, bool pRim);
+std::optional<calc::WheelFigures> FiguresOf(const WheelDocument& document, bool pRim,
+                                            double rimOffset = 0);
 
 // The figures of one side in words, numbers in the given format, e.g. "Order 292 mm (2-mm
 // series: 292). Bracing angle 5.9°. Balanced left tension for 110.0 kg right: 62.4 kg.";

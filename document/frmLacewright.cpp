@@ -156,6 +156,10 @@ bool frmLacewright::statusIsError() const {
     return mControls->document.statusIsError();
 }
 
+const WheelDocument& frmLacewright::document() const {
+    return mControls->document;
+}
+
 // --- Editing rules -------------------------------------------------------------------------
 
 void frmLacewright::txtBOX_Change(int index) {
