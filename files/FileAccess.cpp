@@ -1,15 +1,18 @@
 #include "files/FileAccess.h"
 
+#include "files/FileReplacement.h"
 #include "platform/MessageBox.h"
 #include "platform/RuntimeError.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <map>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace modUtility {
 namespace {
@@ -41,6 +44,8 @@ enum class Access { ReadBytes, WriteBytes, TextFromStart, TextAtEnd };
 struct OpenFile {
     std::unique_ptr<QFileDevice> device;
     Access access = Access::ReadBytes;
+    // "Output" to an ordinary file: the new contents, put in place when the file is closed.
+    std::unique_ptr<FileReplacement> replacement;
 };
 
 std::map<short, OpenFile>& openFiles() {
@@ -172,16 +177,38 @@ bool isDevice(const QString& fullPath) {
     return info.exists() && !info.isFile() && !info.isDir();
 }
 
-// "Output" writes into a new file beside the old one and puts it in place only when the caller
-// closes it, so that a failure half way leaves the old file whole. A device or pipe cannot be
-// replaced and is written directly; so is a file that may be written in a folder where no
-// new file may be made, which could not be saved at all otherwise.
-std::unique_ptr<QFileDevice> textFromStartDevice(const QString& fullPath) {
-    if (isDevice(fullPath)) {
-        return std::make_unique<QFile>(fullPath);
+// A device or a pipe is opened without waiting: a pipe that no program reads from is
+// unavailable rather than a window that hangs.
+std::unique_ptr<QFileDevice> openDeviceWithoutWaiting(const QString& fullPath, int flags,
+                                                      QIODevice::OpenMode openMode) {
+    const int fd = ::open(QFile::encodeName(fullPath).constData(), flags | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        raiseFileError(FileErrorNumber(errno));
     }
-    auto file = std::make_unique<QSaveFile>(fullPath);
-    file->setDirectWriteFallback(true);
+    auto device = std::make_unique<QFile>();
+    if (!device->open(fd, openMode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        raiseFileError(kPathFileAccessError);
+    }
+    return device;
+}
+
+// "Output" to an ordinary file writes a new file and puts it in place only when the caller
+// closes it, so that a failure half way leaves the old file whole.
+OpenFile openReplacement(const QString& fullPath) {
+    OpenFile file;
+    file.access = Access::TextFromStart;
+    try {
+        file.replacement = std::make_unique<FileReplacement>(fullPath);
+    } catch (const RuntimeError& error) {
+        if (QFileInfo(fullPath).isDir()) {
+            raiseFileError(kPathFileAccessError);
+        }
+        if (!QFileInfo(QFileInfo(fullPath).absolutePath()).isDir()) {
+            raiseFileError(kPathNotFound);
+        }
+        raiseFileError(static_cast<short>(error.number()));
+    }
     return file;
 }
 
@@ -189,27 +216,37 @@ OpenFile openDevice(const QString& fullPath, const QString& sMode) {
     OpenFile file;
     QIODevice::OpenMode openMode;
     if (sMode == QLatin1String("Read")) {
-        file = {std::make_unique<QFile>(fullPath), Access::ReadBytes};
+        file = {std::make_unique<QFile>(fullPath), Access::ReadBytes, nullptr};
         openMode = QIODevice::ReadOnly;
     } else if (sMode == QLatin1String("Write")) {
-        file = {std::make_unique<QFile>(fullPath), Access::WriteBytes};
+        file = {std::make_unique<QFile>(fullPath), Access::WriteBytes, nullptr};
         openMode = QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered;
     } else if (sMode == QLatin1String("Append") || sMode == QLatin1String("OverWrite")) {
         // Read and write together: nothing is cut off and writing starts at the beginning.
-        file = {std::make_unique<QFile>(fullPath), Access::WriteBytes};
+        file = {std::make_unique<QFile>(fullPath), Access::WriteBytes, nullptr};
         openMode = QIODevice::ReadWrite | QIODevice::Unbuffered;
     } else if (sMode == QLatin1String("Output")) {
-        file = {textFromStartDevice(fullPath), Access::TextFromStart};
+        if (!isDevice(fullPath)) {
+            return openReplacement(fullPath);
+        }
+        file = {nullptr, Access::TextFromStart, nullptr};
         openMode = QIODevice::WriteOnly;
     } else if (sMode == QLatin1String("Append Acsii")) {
         // A device has no end to add at; it is written as it comes.
-        file = {std::make_unique<QFile>(fullPath), Access::TextAtEnd};
+        file = {std::make_unique<QFile>(fullPath), Access::TextAtEnd, nullptr};
         openMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
         if (!isDevice(fullPath)) {
             openMode |= QIODevice::Append;
         }
     } else {
         raiseFileError(kBadFileMode);
+    }
+    if (isDevice(fullPath)) {
+        const int flags = openMode & QIODevice::ReadOnly
+                              ? (openMode & QIODevice::WriteOnly ? O_RDWR : O_RDONLY)
+                              : O_WRONLY;
+        file.device = openDeviceWithoutWaiting(fullPath, flags, openMode);
+        return file;
     }
     errno = 0;
     if (!file.device->open(openMode)) {
@@ -242,18 +279,18 @@ OpenFile& openFile(short fileNumber) {
     return found->second;
 }
 
-QFileDevice& writableDevice(short fileNumber) {
+void writeTo(short fileNumber, const QByteArray& bytes) {
     OpenFile& file = openFile(fileNumber);
     if (file.access == Access::ReadBytes) {
         raiseFileError(kBadFileMode);
     }
-    return *file.device;
-}
-
-void writeAll(QFileDevice& device, const QByteArray& bytes) {
+    if (file.replacement) {
+        file.replacement->write(bytes);
+        return;
+    }
     errno = 0;
-    if (device.write(bytes) != bytes.size()) {
-        raiseDeviceFailure(errno, device);
+    if (file.device->write(bytes) != bytes.size()) {
+        raiseDeviceFailure(errno, *file.device);
     }
 }
 
@@ -390,11 +427,11 @@ short FileErrorMessage(short iNumber, const QString& sPath) {
 }
 
 void PrintLine(short fileNumber, const QByteArray& bytes) {
-    writeAll(writableDevice(fileNumber), bytes + QByteArrayLiteral("\r\n"));
+    writeTo(fileNumber, bytes + QByteArrayLiteral("\r\n"));
 }
 
 void WriteBytes(short fileNumber, const QByteArray& bytes) {
-    writeAll(writableDevice(fileNumber), bytes);
+    writeTo(fileNumber, bytes);
 }
 
 QByteArray ReadAll(short fileNumber) {
@@ -416,21 +453,17 @@ void CloseFile(short fileNumber) {
         raiseFileError(kBadFileNameOrNumber);
     }
     const std::unique_ptr<QFileDevice> device = std::move(found->second.device);
+    const std::unique_ptr<FileReplacement> replacement = std::move(found->second.replacement);
     openFiles().erase(found);
-    errno = 0;
-    if (auto* saveFile = qobject_cast<QSaveFile*>(device.get())) {
-        // commit() would put the new file in place even when the bytes still held in its
-        // buffer could not be written; they are written out first.
-        if (!saveFile->flush()) {
-            const int systemError = errno;
-            saveFile->cancelWriting();
-            raiseDeviceFailure(systemError, *saveFile);
-        }
-        if (!saveFile->commit()) {
-            raiseDeviceFailure(errno, *saveFile);
+    if (replacement) {
+        try {
+            replacement->commit();
+        } catch (const RuntimeError& error) {
+            raiseFileError(static_cast<short>(error.number()));
         }
         return;
     }
+    errno = 0;
     device->unsetError();
     device->close();
     if (device->error() != QFileDevice::NoError) {
@@ -439,14 +472,7 @@ void CloseFile(short fileNumber) {
 }
 
 void CloseFileQuietly(short fileNumber) noexcept {
-    const auto found = openFiles().find(fileNumber);
-    if (found == openFiles().end()) {
-        return;
-    }
-    if (auto* saveFile = qobject_cast<QSaveFile*>(found->second.device.get())) {
-        saveFile->cancelWriting();
-    }
-    openFiles().erase(found);
+    openFiles().erase(fileNumber);
 }
 
 QString FileNameOnly(const QString& sPath) {

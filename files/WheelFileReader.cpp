@@ -4,12 +4,11 @@
 #include "document/frmLacewright.h"
 #include "errors/ErrorHandler.h"
 #include "errors/ErrorTrap.h"
+#include "files/WheelFile.h"
 #include "platform/MessageBox.h"
 #include "platform/MousePointer.h"
 
 namespace {
-
-using State = WheelFile::RecordAssembler::State;
 
 const QString kProgramTitle = QStringLiteral("Lacewright");
 
@@ -40,63 +39,38 @@ QString ImportErrorText(int code) {
     }
 }
 
-WheelFileReader::WheelFileReader(frmLacewright& form) : mForm(form) {
-    vsaLACEWRIGHT.FS = QStringLiteral(",");
-    vsaLACEWRIGHT.onScan = [this] { vsaLACEWRIGHT_Scan(); };
-    vsaLACEWRIGHT.onError = [this] { vsaLACEWRIGHT_Error(); };
-}
+WheelFileReader::WheelFileReader(frmLacewright& form) : mForm(form) {}
 
 bool WheelFileReader::read(const QString& path) {
-    mAccepted = false;
-    mRefused = false;
-    mReaderFailed = false;
-    mRecord = {};
-    vsaLACEWRIGHT.FileName = path;
-    vsaLACEWRIGHT.setAction(0);
-    // A record still open when the file ended may stand on its first line alone.
-    if (mRecord.state() == State::Unfinished && mRecord.finish() == State::Complete) {
-        mAccepted = true;
-        applyRecord();
+    const WheelReader::Reading reading = WheelReader::ReadFile(path);
+    for (const int code : reading.errors) {
+        vsaLACEWRIGHT_Error(code);
     }
-    // A file that ended before its record was complete, or held no line at all, is no wheel
-    // file either; the user is told so as for any other refused file.
-    if (!mAccepted && !mRefused) {
-        if (mReaderFailed && vsaLACEWRIGHT.CurrLine() < 0) {
-            giveUp();
-        } else {
-            refuse();
-        }
-    }
-    return mAccepted;
+    vsaLACEWRIGHT_Scan(reading);
+    return reading.outcome == WheelReader::Outcome::Accepted;
 }
 
-void WheelFileReader::vsaLACEWRIGHT_Scan() {
-    if (vsaLACEWRIGHT.CurrLine() != 0 && mRecord.state() != State::Unfinished) {
-        vsaLACEWRIGHT.setAction(2);
-        return;
+// A file that ended before its record was complete, or held no line at all, is no wheel file
+// either; the user is told so as for any other refused file, unless the reader has already
+// reported why it could read nothing.
+void WheelFileReader::vsaLACEWRIGHT_Scan(const WheelReader::Reading& reading) {
+    switch (reading.outcome) {
+        case WheelReader::Outcome::Accepted:
+            applyRecord(reading.fields);
+            return;
+        case WheelReader::Outcome::NoLine:
+            if (!reading.errors.isEmpty()) {
+                giveUp();
+                return;
+            }
+            break;
+        case WheelReader::Outcome::Refused:
+            break;
     }
-    State state = State::Refused;
-    if (vsaLACEWRIGHT.CurrLine() == 0) {
-        const int fieldCount = vsaLACEWRIGHT.NF();
-        const QString firstField = fieldCount > 0 ? vsaLACEWRIGHT.Field(1) : QString();
-        state =
-            mRecord.start(firstField, fieldCount, vsaLACEWRIGHT.Field(0), vsaLACEWRIGHT.LineEnd());
-    } else {
-        state = mRecord.add(vsaLACEWRIGHT.Field(0), vsaLACEWRIGHT.LineEnd());
-    }
-    if (state == State::Unfinished) {
-        return;
-    }
-    if (state == State::Refused) {
-        refuse();
-        return;
-    }
-    mAccepted = true;
-    applyRecord();
+    refuse();
 }
 
 void WheelFileReader::refuse() {
-    mRefused = true;
     ErrorTrap trap(QStringLiteral("vsaLACEWRIGHT_Scan"));
     if (!trap.step([&] {
             MsgBox::Show(QStringLiteral(
@@ -118,34 +92,31 @@ void WheelFileReader::giveUp() {
         }
         mForm.mbChanged = false;
     }
-    vsaLACEWRIGHT.setAction(2);
 }
 
-void WheelFileReader::applyRecord() {
+void WheelFileReader::applyRecord(const QStringList& fields) {
     ErrorTrap trap(QStringLiteral("vsaLACEWRIGHT_Scan"));
-    if (!trap.step(
-            [&] { mForm.setInputText(1, WheelFile::DescriptionFromField(mRecord.field(2))); })) {
+    if (!trap.step([&] { mForm.setInputText(1, WheelFile::DescriptionFromField(fields.at(1))); })) {
         return;
     }
     for (int i = 2; i <= 10; ++i) {
         if (!trap.step([&] {
-                mForm.setInputText(
-                    i, FormatNumber(LeadingNumber(mRecord.field(i + 1)), mForm.msFormat));
+                mForm.setInputText(i, FormatNumber(LeadingNumber(fields.at(i)), mForm.msFormat));
             })) {
             return;
         }
     }
     for (int i = 1; i <= 4; ++i) {
         if (!trap.step([&] {
-                mForm.setListIndex(
-                    i, WheelFile::ListPositionFrom(LeadingNumber(mRecord.field(i + 11))));
+                mForm.setListIndex(i,
+                                   WheelFile::ListPositionFrom(LeadingNumber(fields.at(i + 10))));
             })) {
             return;
         }
     }
     const bool rimBefore = mForm.pRim();
-    if (!trap.step([&] { mForm.setPHub(LeadingNumber(mRecord.field(16)) != 0); }) ||
-        !trap.step([&] { mForm.setPRim(LeadingNumber(mRecord.field(17)) != 0); })) {
+    if (!trap.step([&] { mForm.setPHub(LeadingNumber(fields.at(15)) != 0); }) ||
+        !trap.step([&] { mForm.setPRim(LeadingNumber(fields.at(16)) != 0); })) {
         return;
     }
     // The rim mode decides how the two rim inputs are read; results computed under the other
@@ -155,13 +126,10 @@ void WheelFileReader::applyRecord() {
             return;
         }
     }
-    vsaLACEWRIGHT.setAction(2);
 }
 
-void WheelFileReader::vsaLACEWRIGHT_Error() {
-    mReaderFailed = true;
+void WheelFileReader::vsaLACEWRIGHT_Error(int code) {
     ErrorTrap trap(QStringLiteral("vsaLACEWRIGHT_Error"));
-    const int code = vsaLACEWRIGHT.Error();
     QString text;
     if (!trap.step([&] { text = ImportErrorText(code); })) {
         return;

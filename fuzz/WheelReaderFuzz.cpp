@@ -1,13 +1,12 @@
-// Feeds arbitrary bytes through the wheel-file reader: the line reader's scan of a file and
-// the record gathered from its lines, then every field read as the window would read it.
+// Feeds arbitrary bytes through the wheel-file reader core, twice: once as the contents of a
+// file, every field then read as the window reads it; once as the choices of a generator of
+// wheels the window can hold, whose file, as the writer writes it, must read back the same.
+#include "document/EditingRules.h"
 #include "document/NumberText.h"
 #include "files/WheelFile.h"
+#include "files/WheelReaderCore.h"
 #include "platform/AwkReader.h"
 #include "platform/RuntimeError.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -15,131 +14,181 @@
 
 namespace {
 
-QString scratchFile() {
-    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/lacewright-fuzz-XXXXXX"));
-    if (!folder.isValid()) {
+constexpr qsizetype kDescriptionLimit = EditingRules::DescriptionLimit;
+constexpr unsigned kNumericLimit = EditingRules::NumericLimit;
+
+void check(bool condition) {
+    if (!condition) {
         std::abort();
     }
-    return folder.filePath(QStringLiteral("input.lwd"));
 }
 
 // Reads the fields as the window does: numbers through LeadingNumber in a number format,
 // list positions rounded, modes tested against 0. Overflow is the one error a field may raise.
-void readFields(const WheelFile::RecordAssembler& record) {
-    (void)WheelFile::DescriptionFromField(record.field(2));
+void readFields(const QStringList& fields) {
+    (void)WheelFile::DescriptionFromField(fields.at(1));
     for (int n = 3; n <= WheelFile::FieldCount; ++n) {
         try {
-            const double value = LeadingNumber(record.field(n));
+            const double value = LeadingNumber(fields.at(n - 1));
             if (n <= 11) {
                 (void)FormatNumber(value, QStringLiteral("0.000000"));
             } else if (n <= 15) {
                 (void)WheelFile::ListPositionFrom(value);
             }
         } catch (const RuntimeError& error) {
-            if (error.number() != RuntimeErrors::Overflow) {
-                std::abort();
-            }
+            check(error.number() == RuntimeErrors::Overflow);
         }
     }
 }
 
-void writeScratch(const QString& path, const char* bytes, qint64 size) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes, size) != size) {
-        std::abort();
+// The input as a file: whatever the reader makes of it keeps to the reader's contract.
+void readAsFile(const QByteArray& bytes) {
+    const WheelReader::Reading reading = WheelReader::ReadBytes(bytes);
+    for (const int code : reading.errors) {
+        check(code == AwkReader::LineTooLong);
     }
-}
-
-// Scans a file as the window's reader does and gathers its record.
-WheelFile::RecordAssembler readRecord(const QString& path) {
-    AwkReader reader;
-    reader.FileName = path;
-    WheelFile::RecordAssembler record;
-    reader.onScan = [&] {
-        using State = WheelFile::RecordAssembler::State;
-        if (reader.CurrLine() == 0) {
-            record.start(reader.NF() > 0 ? reader.Field(1) : QString(), reader.NF(),
-                         reader.Field(0), reader.LineEnd());
-        } else if (record.state() == State::Unfinished) {
-            record.add(reader.Field(0), reader.LineEnd());
-        }
-        if (record.state() != State::Unfinished) {
-            reader.setAction(2);
-        }
-        if (reader.Field(0).size() > AwkReader::MaxLineLength) {
-            std::abort();
-        }
-    };
-    reader.onError = [&] {
-        if (reader.Error() != AwkReader::LineTooLong) {
-            std::abort();
-        }
-    };
-    reader.setAction(0);
-    record.finish();
-    return record;
-}
-
-// The writer's line for a wheel, read back, gives the same description and inputs. Left out is
-// the one kind of line that reads otherwise by design: a description with a line break whose
-// first line makes the file's first line one of exactly 17 fields that closes its quotes, so
-// that this first line stands on its own as a wheel.
-void checkWrittenAndRead(const WheelFile::WheelFields& wheel, const QString& path) {
-    const QByteArray line = WheelFile::Line(wheel);
-    qsizetype firstBreak = 0;
-    while (firstBreak < line.size() && line.at(firstBreak) != '\r' && line.at(firstBreak) != '\n') {
-        ++firstBreak;
-    }
-    if (firstBreak < line.size() && line.left(firstBreak).count(',') == WheelFile::FieldCount - 1) {
+    if (reading.outcome != WheelReader::Outcome::Accepted) {
+        check(reading.fields.isEmpty());
         return;
     }
-    const QByteArray file = line + "\r\n";
-    writeScratch(path, file.constData(), file.size());
-    const WheelFile::RecordAssembler again = readRecord(path);
-    if (again.state() != WheelFile::RecordAssembler::State::Complete ||
-        WheelFile::DescriptionFromField(again.field(2)) !=
-            WheelFile::TrimBlanks(wheel.description)) {
-        std::abort();
+    check(reading.fields.size() == WheelFile::FieldCount);
+    check(reading.fields.at(0) == WheelFile::HeaderText());
+    for (const QString& field : reading.fields) {
+        check(field.size() <= AwkReader::MaxLineLength);
     }
-    for (int n = 3; n <= 11; ++n) {
-        if (WheelFile::TrimBlanks(again.field(n)) !=
-            WheelFile::TrimBlanks(wheel.inputs.at(static_cast<std::size_t>(n - 3)))) {
-            std::abort();
+    readFields(reading.fields);
+}
+
+// Takes the generator's choices from the fuzzer's bytes; past their end every choice is 0.
+class Choices {
+public:
+    explicit Choices(const QByteArray& bytes) : mBytes(bytes) {}
+    bool more() const { return mPos < mBytes.size(); }
+    unsigned next() { return more() ? static_cast<unsigned char>(mBytes.at(mPos++)) : 0U; }
+
+private:
+    const QByteArray& mBytes;
+    qsizetype mPos = 0;
+};
+
+// A piece of a description, chosen to reach the reader's hard cases: quotes, commas, what looks
+// like the fifteen fields after a description, line breaks of every kind, characters that a
+// plain-text conversion changes, pairs of surrogates, and long runs of any of them.
+QString descriptionPiece(Choices& choices, const QString& previous) {
+    switch (choices.next() % 20) {
+        case 0:
+            return QStringLiteral("\"");
+        case 1:
+            return QStringLiteral(",");
+        case 2:
+            return QStringLiteral(", ");
+        case 3:
+            return QStringLiteral(
+                "\", 38, 38, 17.5, 17.5, 100, 595, 597, 100, 100, 2, 2, 2, 2, -1, 0");
+        case 4:
+            return QStringLiteral(", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15");
+        case 5:
+            return QStringLiteral("\r\n");
+        case 6:
+            return QStringLiteral("\n");
+        case 7:
+            return QStringLiteral("\r");
+        case 8:
+            return QString(QChar(0x00A0));
+        case 9:
+            return QString(QChar(0x2028));
+        case 10:
+            return QString(QChar(0x2029)) + QChar(0x0085);
+        case 11:
+            return QStringLiteral("\U0001F6B2");
+        case 12:
+            return QStringLiteral("\t");
+        case 13:
+            return QStringLiteral(" ");
+        case 14:
+            return QStringLiteral("\"Lacewright 96.05.31\"");
+        case 15:
+            return QStringLiteral("Front wheel é€");
+        case 16: {
+            // Any character of the first plane but a lone surrogate, which no box can hold.
+            const char16_t code = static_cast<char16_t>(choices.next() << 8 | choices.next());
+            return QChar::isSurrogate(code) ? QStringLiteral("?") : QString(QChar(code));
         }
+        case 17: {
+            const QString repeated = previous.isEmpty() ? QStringLiteral("x") : previous;
+            return repeated.repeated(1 + static_cast<int>(choices.next() * choices.next() % 4096));
+        }
+        case 18:
+            return QString(static_cast<qsizetype>(1 + choices.next() * 64), QLatin1Char(','));
+        default:
+            return QString(QChar(QLatin1Char('a' + static_cast<char>(choices.next() % 26))));
     }
 }
 
-// A record read, written again: its inputs, unless they hold what the writer never puts there.
-void checkRecordWrittenAgain(const WheelFile::RecordAssembler& record, const QString& path) {
-    WheelFile::WheelFields wheel;
-    wheel.description = WheelFile::DescriptionFromField(record.field(2));
-    for (int n = 3; n <= 11; ++n) {
-        const QString input = WheelFile::TrimBlanks(record.field(n));
-        if (input.contains(QLatin1Char('"')) || input.contains(QLatin1Char('\r')) ||
-            input.contains(QLatin1Char('\n'))) {
-            return;
-        }
-        wheel.inputs.at(static_cast<std::size_t>(n - 3)) = input;
+QString description(Choices& choices) {
+    QString text;
+    QString piece;
+    while (choices.more() && text.size() < kDescriptionLimit) {
+        piece = descriptionPiece(choices, piece);
+        text += piece;
     }
-    checkWrittenAndRead(wheel, path);
+    // The box cuts what is too long at a character boundary.
+    if (text.size() > kDescriptionLimit) {
+        text.truncate(text.at(kDescriptionLimit - 1).isHighSurrogate() ? kDescriptionLimit - 1
+                                                                       : kDescriptionLimit);
+    }
+    return text;
+}
+
+// A numeric input's text as typing or pasting can leave it: the gates keep out commas and
+// double quotes, and a line of text holds no line break.
+QString numericText(Choices& choices) {
+    static const QString kCharacters = QStringLiteral("0123456789.-+eE \tx") + QChar(0x00A0);
+    QString text;
+    const unsigned length = choices.next() % (kNumericLimit + 1);
+    for (unsigned i = 0; i < length; ++i) {
+        text += kCharacters.at(static_cast<qsizetype>(choices.next() % kCharacters.size()));
+    }
+    return text;
+}
+
+// The property: every wheel the window can hold, written by the writer, reads back the same.
+void writeAndReadBack(const QByteArray& bytes) {
+    Choices choices(bytes);
+    WheelFile::WheelFields wheel;
+    for (QString& input : wheel.inputs) {
+        input = numericText(choices);
+    }
+    for (int& position : wheel.listPositions) {
+        position = static_cast<int>(choices.next() % 40) - 1;
+    }
+    wheel.hub = (choices.next() & 1U) != 0;
+    wheel.rim = (choices.next() & 1U) != 0;
+    wheel.description = description(choices);
+
+    const WheelReader::Reading reading = WheelReader::ReadBytes(WheelFile::Line(wheel) + "\r\n");
+    check(reading.outcome == WheelReader::Outcome::Accepted);
+    check(reading.errors.isEmpty());
+    check(reading.fields.size() == WheelFile::FieldCount);
+    check(WheelFile::DescriptionFromField(reading.fields.at(1)) ==
+          WheelFile::TrimBlanks(wheel.description));
+    for (int n = 3; n <= 11; ++n) {
+        check(WheelFile::TrimBlanks(reading.fields.at(n - 1)) ==
+              WheelFile::TrimBlanks(wheel.inputs.at(static_cast<std::size_t>(n - 3))));
+    }
+    for (int n = 12; n <= 15; ++n) {
+        check(LeadingNumber(reading.fields.at(n - 1)) ==
+              wheel.listPositions.at(static_cast<std::size_t>(n - 12)));
+    }
+    check((LeadingNumber(reading.fields.at(15)) != 0) == wheel.hub);
+    check((LeadingNumber(reading.fields.at(16)) != 0) == wheel.rim);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString path = scratchFile();
-    writeScratch(path, reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    const WheelFile::RecordAssembler record = readRecord(path);
-    if (record.state() == WheelFile::RecordAssembler::State::Complete) {
-        readFields(record);
-        checkRecordWrittenAgain(record, path);
-    }
-    // The same bytes as a description the user typed.
-    WheelFile::WheelFields typed;
-    typed.description =
-        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))
-            .left(16192);
-    typed.inputs.fill(QStringLiteral("38.00"));
-    checkWrittenAndRead(typed, path);
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    readAsFile(bytes);
+    writeAndReadBack(bytes);
     return 0;
 }

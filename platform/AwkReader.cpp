@@ -5,6 +5,12 @@
 
 #include <array>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five unassigned bytes keep their
@@ -39,10 +45,35 @@ void dropCutSequence(QByteArray& bytes) {
     }
 }
 
-// Reads a file byte by byte through a buffer.
+// Opens an ordinary file for reading. The open itself does not wait, so that a pipe with no
+// writer cannot hold the program; a folder, a device or a pipe is not opened at all.
+bool openOrdinaryFile(QFile& file, const QString& name) {
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    file.setFileName(name);
+    return file.open(QIODevice::ReadOnly) && !file.isSequential();
+#endif
+}
+
+// Reads a device byte by byte through a buffer.
 class ByteSource {
 public:
-    explicit ByteSource(QFile& file) : mFile(file) {}
+    explicit ByteSource(QIODevice& file) : mFile(file) {}
 
     int get() {
         if (mPos >= mBuffer.size() && !refill()) {
@@ -66,7 +97,7 @@ private:
     }
 
     static constexpr qint64 kChunk = 64 * 1024;
-    QFile& mFile;
+    QIODevice& mFile;
     QByteArray mBuffer;
     qsizetype mPos = 0;
 };
@@ -79,7 +110,7 @@ constexpr qsizetype kMaxLineBytes = 3 * AwkReader::MaxLineLength;
 // file is not read to its end when the first line is all that is wanted.
 class LineSource {
 public:
-    explicit LineSource(QFile& file) : mBytes(file) {}
+    explicit LineSource(QIODevice& file) : mBytes(file) {}
 
     // False when the file has no further line.
     bool next(QByteArray& line, QString& ending, bool& truncated) {
@@ -175,24 +206,36 @@ QString AwkReader::DecodeLine(const QByteArray& bytes) {
     return decodeWindows1252(bytes);
 }
 
-void AwkReader::scan() {
+void AwkReader::reset() {
     mError = NoError;
     mAction = 0;
     mCurrentLine = -1;
     mLine.clear();
     mFields.clear();
     mLineEnd.clear();
-    QFile file(FileName);
-    if (FileName.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+}
+
+void AwkReader::scan() {
+    reset();
+    QFile file;
+    if (FileName.isEmpty() || !openOrdinaryFile(file, FileName)) {
         raiseError(FileNotFound);
         return;
     }
+    scanDevice(file);
+}
+
+void AwkReader::scanDevice(QIODevice& device) {
+    if (mScanning) {
+        return;
+    }
+    reset();
     mScanning = true;
     const struct ScanEnd {
         bool& scanning;
         ~ScanEnd() { scanning = false; }
     } scanEnd{mScanning};
-    LineSource lines(file);
+    LineSource lines(device);
     QByteArray bytes;
     bool truncated = false;
     while (mAction != 2 && lines.next(bytes, mLineEnd, truncated)) {

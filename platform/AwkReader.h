@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 #include <functional>
 
 // A line reader in the manner of the classic Awk control: it reads a text file line by line,
@@ -12,7 +14,8 @@
 //
 // Lines end at CR LF, LF or a lone CR. Each line is decoded as UTF-8 when its bytes are valid
 // UTF-8 and as Windows-1252 otherwise. A line longer than MaxLineLength characters raises Error
-// with code 2 and is delivered cut to that length.
+// with code 2 and is delivered cut to that length. Only an ordinary file is read: a folder, a
+// device or a pipe raises Error with code 1, and opening never waits on the file.
 class AwkReader {
 public:
     enum ErrorCode : int {
@@ -35,6 +38,8 @@ public:
     // 0 scans the file from its first line; 2 ends a running scan after the current line.
     void setAction(int action);
     int action() const { return mAction; }
+    // Scans an open device as setAction(0) scans the file.
+    void scanDevice(QIODevice& device);
 
     // Position of the current line, 0 for the file's first line.
     long CurrLine() const { return mCurrentLine; }
@@ -55,6 +60,7 @@ public:
 
 private:
     void scan();
+    void reset();
     void raiseError(int code);
 
     int mAction = 0;

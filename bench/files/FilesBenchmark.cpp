@@ -2,8 +2,7 @@
 // recalculations that follow) and saving it, as File > Open and File > Save do them.
 #include "document/frmLacewright.h"
 #include "files/FileCommands.h"
-#include "files/WheelFile.h"
-#include "platform/AwkReader.h"
+#include "files/WheelReaderCore.h"
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemServices.h"
@@ -98,19 +97,11 @@ void SaveFromWindow(benchmark::State& state) {
 }
 BENCHMARK(SaveFromWindow)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// The reader's share alone: scan the file and gather its record, no window.
+// The reader's share alone: read the file and gather its record, no window.
 void ReadRecordOnly(benchmark::State& state) {
     Bench& b = bench();
-    AwkReader reader;
-    reader.FileName = b.paths[0];
-    WheelFile::RecordAssembler record;
-    reader.onScan = [&] {
-        record.start(reader.Field(1), reader.NF(), reader.Field(0), reader.LineEnd());
-        reader.setAction(2);
-    };
     for (auto _ : state) {
-        reader.setAction(0);
-        if (record.state() != WheelFile::RecordAssembler::State::Complete) {
+        if (WheelReader::ReadFile(b.paths[0]).outcome != WheelReader::Outcome::Accepted) {
             std::abort();
         }
     }

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace modUtility;
@@ -77,6 +78,13 @@ private Q_SLOTS:
     void cancelledOutputKeepsTheOldFile();
     void outputWhereNoNewFileMayBeMade_data();
     void outputWhereNoNewFileMayBeMade();
+    void fullDiskWhereNoNewFileMayBeMade_data();
+    void fullDiskWhereNoNewFileMayBeMade();
+    void everyNameThatOpensSaves_data();
+    void everyNameThatOpensSaves();
+    void replacedFileKeepsPermissionsAndLinks();
+    void pipeIsNeverWaitedOn_data();
+    void pipeIsNeverWaitedOn();
     void fullDeviceFailsWithDiskFull_data();
     void fullDeviceFailsWithDiskFull();
     void strangePathsAreRefusedWithAMessage_data();
@@ -400,6 +408,119 @@ void FileAccessTest::outputWhereNoNewFileMayBeMade() {
         QCOMPARE(mBoxes->boxes().size(), 1);
         QCOMPARE(mBoxes->boxes().first().text, message + kCrLf + folder + "/" + name);
     }
+}
+
+// Where no new file may be made the old file is written in place; the room for the new
+// contents is taken before any old byte changes, so that a full disk leaves the old file whole.
+void FileAccessTest::fullDiskWhereNoNewFileMayBeMade_data() {
+    QTest::addColumn<qsizetype>("newSize");
+    QTest::addColumn<long>("number");
+    QTest::newRow("larger than the room") << qsizetype(6000) << 57L;
+    QTest::newRow("larger, within the room") << qsizetype(3000) << 0L;
+    QTest::newRow("shorter than the old file") << qsizetype(10) << 0L;
+}
+
+void FileAccessTest::fullDiskWhereNoNewFileMayBeMade() {
+    QFETCH(qsizetype, newSize);
+    QFETCH(long, number);
+    if (geteuid() == 0) {
+        QSKIP("the superuser may write into any folder");
+    }
+    const QByteArray old = QByteArray(125, 'o') + "\r\n";
+    mEnvironment->writeFile(QStringLiteral("old.lwd"), old);
+    const QString folder = mEnvironment->programFolder();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    const short file = OpenFileChecked(folder, QStringLiteral("old.lwd"), QStringLiteral("Output"));
+    QVERIFY(file > 0);
+    long raised = 0;
+    {
+        TestSupport::FileSizeLimit limit(4096);
+        raised = errorNumberOf([&] {
+            PrintLine(file, QByteArray(newSize, 'n'));
+            CloseFile(file);
+        });
+    }
+    CloseFileQuietly(file);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(raised, number);
+    QCOMPARE(mEnvironment->readFile(QStringLiteral("old.lwd")),
+             number == 0 ? QByteArray(newSize, 'n') + "\r\n" : old);
+}
+
+// The new file is made under a short name of its own, so that a name of the longest length
+// the file system allows, or a path near the longest, saves as it opens.
+void FileAccessTest::everyNameThatOpensSaves_data() {
+    QTest::addColumn<QString>("subfolder");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("249 bytes") << QString() << QString(245, u'n') + ".lwd";
+    QTest::newRow("255 bytes") << QString() << QString(251, u'n') + ".lwd";
+    QTest::newRow("255 bytes, two bytes a character")
+        << QString() << QString(125, QChar(0xE9)) + "n.lwd";
+    QString deep;
+    for (int level = 0; level < 16; ++level) {
+        deep += QLatin1Char('/') + QString(250, QChar(u'a' + level));
+    }
+    QTest::newRow("a path near the longest") << deep << QStringLiteral("w.lwd");
+}
+
+void FileAccessTest::everyNameThatOpensSaves() {
+    QFETCH(QString, subfolder);
+    QFETCH(QString, name);
+    const QString folder = mEnvironment->programFolder() + subfolder;
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::encodeName(folder + "/" + name).size() < 4096);
+    for (const QByteArray& contents : {QByteArray("old"), QByteArray("new")}) {
+        const short file = OpenFileChecked(folder, name, QStringLiteral("Output"));
+        QVERIFY(file > 0);
+        PrintLine(file, contents);
+        CloseFile(file);
+        QFile written(folder + "/" + name);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), contents + "\r\n");
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    QVERIFY(mBoxes->boxes().isEmpty());
+}
+
+// The new file takes the old one's permissions; a link stays a link to the file it named.
+void FileAccessTest::replacedFileKeepsPermissionsAndLinks() {
+    mEnvironment->writeFile(QStringLiteral("target.lwd"), "old\r\n");
+    const QString target = mEnvironment->path(QStringLiteral("target.lwd"));
+    QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+    QVERIFY(QFile::link(target, mEnvironment->path(QStringLiteral("link.lwd"))));
+    const short file = OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("link.lwd"),
+                                       QStringLiteral("Output"));
+    QVERIFY(file > 0);
+    PrintLine(file, "new");
+    CloseFile(file);
+    QCOMPARE(mEnvironment->readFile(QStringLiteral("target.lwd")), QByteArray("new\r\n"));
+    QVERIFY(QFileInfo(mEnvironment->path(QStringLiteral("link.lwd"))).isSymLink());
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, 0640U);
+}
+
+// A pipe that no program reads from or writes to is not waited on, in any mode.
+void FileAccessTest::pipeIsNeverWaitedOn_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Output") << QStringLiteral("Output") << false;
+    QTest::newRow("Append Acsii") << QStringLiteral("Append Acsii") << false;
+    QTest::newRow("Write") << QStringLiteral("Write") << false;
+}
+
+void FileAccessTest::pipeIsNeverWaitedOn() {
+    QFETCH(QString, mode);
+    QFETCH(bool, opens);
+    const QString pipe = mEnvironment->path(QStringLiteral("pipe.lwd"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    mBoxes->answer(MsgBox::Cancel);
+    const short file =
+        OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("pipe.lwd"), mode);
+    QCOMPARE(file > 0, opens);
+    QCOMPARE(mBoxes->boxes().size(), 1);
+    QCOMPARE(mBoxes->boxes().first().text, "The device appears to be unavailable." + kCrLf + pipe);
+    QVERIFY(!QFileInfo(pipe).isFile() && QFileInfo::exists(pipe));
 }
 
 void FileAccessTest::fullDeviceFailsWithDiskFull_data() {

@@ -1,13 +1,16 @@
 #include "files/WheelFile.h"
+#include "files/WheelReaderCore.h"
 #include "platform/AwkReader.h"
 #include "platform/RuntimeError.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
-#include <optional>
+#include <sys/stat.h>
 
-using WheelFile::RecordAssembler;
+#include <optional>
 
 namespace {
 
@@ -22,33 +25,26 @@ WheelFile::WheelFields exampleWheel() {
     return wheel;
 }
 
-// The record of a file as the reader's Scan events gather it; nothing when it is refused.
+// The record of a file as the reader core reads it from the file; nothing when it is refused.
+// The same bytes read from memory give the same reading.
 std::optional<QStringList> readRecord(const TestSupport::Environment& environment,
                                       const QByteArray& bytes) {
     environment.writeFile("record.lwd", bytes);
-    AwkReader reader;
-    reader.FileName = environment.path("record.lwd");
-    RecordAssembler record;
-    reader.onScan = [&] {
-        if (reader.CurrLine() == 0) {
-            record.start(reader.NF() > 0 ? reader.Field(1) : QString(), reader.NF(),
-                         reader.Field(0), reader.LineEnd());
-        } else {
-            record.add(reader.Field(0), reader.LineEnd());
-        }
-        if (record.state() != RecordAssembler::State::Unfinished) {
-            reader.setAction(2);
-        }
-    };
-    reader.setAction(0);
-    if (record.finish() != RecordAssembler::State::Complete) {
+    const WheelReader::Reading fromFile = WheelReader::ReadFile(environment.path("record.lwd"));
+    const WheelReader::Reading fromBytes = WheelReader::ReadBytes(bytes);
+    if (fromFile.outcome != fromBytes.outcome || fromFile.fields != fromBytes.fields ||
+        fromFile.errors != fromBytes.errors) {
+        qWarning() << "the file and its bytes read differently";
         return std::nullopt;
     }
-    QStringList fields;
-    for (int n = 1; n <= WheelFile::FieldCount; ++n) {
-        fields << record.field(n);
+    if (fromFile.outcome != WheelReader::Outcome::Accepted) {
+        return std::nullopt;
     }
-    return fields;
+    if (fromFile.fields.size() != WheelFile::FieldCount) {
+        qWarning() << "accepted with" << fromFile.fields.size() << "fields";
+        return std::nullopt;
+    }
+    return fromFile.fields;
 }
 
 const QByteArray kTail =
@@ -70,7 +66,11 @@ private Q_SLOTS:
     void refused();
     void acceptedAsBefore_data();
     void acceptedAsBefore();
+    void onlyTheRecordIsRead_data();
     void onlyTheRecordIsRead();
+    void twoRecordsAreOneDescription();
+    void notAnOrdinaryFile_data();
+    void notAnOrdinaryFile();
     void descriptionFromField_data();
     void descriptionFromField();
     void listPosition_data();
@@ -144,6 +144,20 @@ void WheelFileTest::descriptionRoundTrip_data() {
     QTest::newRow("a first line that looks like the end")
         << "a, b\", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15\nc"
         << "a, b\", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15\nc";
+    QTest::newRow("a quote and fifteen fields, then a second line")
+        << "Order: \"DT Comp\", 2, 290, 14, 32, 3, 1, 0, 0, 5, 5, 7, 7, 2, 2, 9\nCall the shop"
+        << "Order: \"DT Comp\", 2, 290, 14, 32, 3, 1, 0, 0, 5, 5, 7, 7, 2, 2, 9\nCall the shop";
+    QTest::newRow("the same, CR LF and lone CR")
+        << "x\", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, \"15\"\r\ny\rz"
+        << "x\", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, \"15\"\r\ny\rz";
+    QTest::newRow("ends in a quote and a line break") << "\"\r\n\""
+                                                      << "\"\r\n\"";
+    QTest::newRow("no-break spaces at the ends") << "\u00A0a\u00A0"
+                                                 << "\u00A0a\u00A0";
+    QTest::newRow("line and paragraph separators") << "a\u2028b\u2029c\u0085d"
+                                                   << "a\u2028b\u2029c\u0085d";
+    QTest::newRow("tabs at the ends") << "\tx\t"
+                                      << "\tx\t";
     QTest::newRow("trailing line break") << "a\n"
                                          << "a\n";
     QTest::newRow("leading line break") << "\na"
@@ -237,12 +251,67 @@ void WheelFileTest::acceptedAsBefore() {
     QCOMPARE(fields->at(16), lastField);
 }
 
+void WheelFileTest::onlyTheRecordIsRead_data() {
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("a second record without its CR LF")
+        << QByteArray("\r\n\"Lacewright 96.05.31\", \"two\"") + kTail;
+    QTest::newRow("notes after the record") << QByteArray("\r\nnotes, 1, 2\r\n");
+    QTest::newRow("a blank line after the record") << QByteArray("\r\n\r\n");
+    QTest::newRow("a line of fifteen commas, ended by CR")
+        << QByteArray("\r") + QByteArray(15, ',') + "\r";
+}
+
+// A first line of 17 fields followed by lines that the writer cannot have written: the first
+// line is the record, as it always was.
 void WheelFileTest::onlyTheRecordIsRead() {
+    QFETCH(QByteArray, after);
     const QByteArray first = QByteArray("\"Lacewright 96.05.31\", \"one\"") + kTail;
-    const QByteArray second = QByteArray("\"Lacewright 96.05.31\", \"two\"") + kTail;
-    const auto fields = readRecord(mEnvironment, first + "\r\n" + second + "\r\n");
+    const auto fields = readRecord(mEnvironment, first + after);
     QVERIFY(fields.has_value());
     QCOMPARE(fields->at(1), QStringLiteral(" \"one\""));
+    QCOMPARE(fields->at(16), QStringLiteral(" 0"));
+}
+
+// Two records, each ended by CR LF, are what the writer writes for a description that holds
+// the first record's end and a second header: they read as that description, which the
+// writer writes again byte for byte.
+void WheelFileTest::twoRecordsAreOneDescription() {
+    const QByteArray first = QByteArray("\"Lacewright 96.05.31\", \"one\"") + kTail;
+    const QByteArray second = QByteArray("\"Lacewright 96.05.31\", \"two\"") + kTail;
+    const QByteArray file = first + "\r\n" + second + "\r\n";
+    const auto fields = readRecord(mEnvironment, file);
+    QVERIFY(fields.has_value());
+    WheelFile::WheelFields wheel = exampleWheel();
+    wheel.description = WheelFile::DescriptionFromField(fields->at(1));
+    QVERIFY(wheel.description.startsWith(QStringLiteral("one\", 38.00")));
+    QVERIFY(wheel.description.endsWith(QStringLiteral("\r\n\"Lacewright 96.05.31\", \"two")));
+    QCOMPARE(WheelFile::Line(wheel) + "\r\n", file);
+}
+
+void WheelFileTest::notAnOrdinaryFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("pipe without a writer") << "pipe";
+    QTest::newRow("device") << "device";
+}
+
+// What is not an ordinary file is not read, and the reader never waits on it: a pipe that no
+// program writes to would otherwise hold the window for good.
+void WheelFileTest::notAnOrdinaryFile() {
+    QFETCH(QString, kind);
+    QString path = mEnvironment.path(kind);
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == "pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "device") {
+        path = QStringLiteral("/dev/zero");
+    }
+    const WheelReader::Reading reading = WheelReader::ReadFile(path);
+    QCOMPARE(reading.outcome, WheelReader::Outcome::NoLine);
+    QCOMPARE(reading.errors, QList<int>{AwkReader::FileNotFound});
+    QVERIFY(reading.fields.isEmpty());
 }
 
 void WheelFileTest::descriptionFromField_data() {
