@@ -4,6 +4,7 @@
 #include "document/BuildFigures.h"
 #include "document/frmLacewright.h"
 #include "files/WheelFileReader.h"
+#include "files/WheelReaderCore.h"
 #include "platform/MessageBox.h"
 #include "platform/RuntimeError.h"
 #include "report/ReportContent.h"
@@ -105,11 +106,21 @@ private:
         return messages.isEmpty();
     }
 
-    // The wheel read into a window that is never shown on screen, then recalculated as the
-    // start-up does; none when the reader refused it or a step failed.
+    // The wheel read by the reader core, then put into a window that is never shown on screen
+    // and recalculated as the start-up does; none when the reader refused it or a step failed.
     std::unique_ptr<frmLacewright> open(const QString& wheel, short decimals) {
         if (!QFileInfo(wheel).isFile()) {
             report(wheel, QStringLiteral("no such wheel file"));
+            return nullptr;
+        }
+        const WheelReader::Reading reading = WheelReader::ReadFile(wheel);
+        if (reading.outcome != WheelReader::Outcome::Accepted) {
+            for (const int code : reading.errors) {
+                report(wheel, ImportErrorText(code));
+            }
+            if (reading.errors.isEmpty()) {
+                report(wheel, RefusedFileText());
+            }
             return nullptr;
         }
         auto form = std::make_unique<frmLacewright>();
@@ -117,7 +128,7 @@ private:
         form->mCalculator.SpokeHoleDiameter(calc::kSpokeHoleDiameter);
         form->mCalculator.ModulasOfElasticity(calc::kModulusOfElasticity);
         form->setPDecimals(decimals);
-        const bool accepted = OpenWheelFile(*form, wheel);
+        const bool accepted = WheelFileReader(*form).apply(reading);
         if (!reportMessages(wheel) || !accepted) {
             return nullptr;
         }
