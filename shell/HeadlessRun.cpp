@@ -73,7 +73,7 @@ public:
         const short decimals = mRequest.decimals ? *mRequest.decimals : windowDecimals();
         bool allDone = true;
         for (const QString& wheel : mRequest.wheels) {
-            allDone = runWheel(wheel, decimals) && allDone;
+            allDone = guardedRunWheel(wheel, decimals) && allDone;
         }
         return allDone ? 0 : 1;
     }
@@ -139,6 +139,17 @@ private:
             return nullptr;
         }
         return form;
+    }
+
+    // A run-time error outside the window's own traps ends this wheel, not the run.
+    bool guardedRunWheel(const QString& wheel, short decimals) {
+        try {
+            return runWheel(wheel, decimals);
+        } catch (const RuntimeError& error) {
+            (void)reportMessages(wheel);
+            report(wheel, error.description());
+            return false;
+        }
     }
 
     bool runWheel(const QString& wheel, short decimals) {
