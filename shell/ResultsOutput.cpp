@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -58,6 +59,7 @@ QString sideName(WheelSide side) {
 constexpr int kLabelWidth = 26;
 constexpr int kValueWidth = 11;
 const QString kNoFigure = QStringLiteral("-");
+constexpr int kRatioDecimals = 2;
 
 QString row(const QString& label, const QString& left, const QString& right, const QString& unit) {
     QString line = label.leftJustified(kLabelWidth) + left.rightJustified(kValueWidth) +
@@ -131,9 +133,12 @@ QString figuresText(const Wheel& wheel) {
     text += figureRow(
         figures, QStringLiteral("2-mm series:"),
         [&](const SideFigures& s) { return optional(s.seriesLength); }, QStringLiteral("mm"));
-    text +=
-        row(QStringLiteral("Tension ratio left/right:"),
-            figures.tensionRatio ? number(*figures.tensionRatio) : kNoFigure, QString(), QString());
+    // A ratio near 1 says nothing in whole numbers: it keeps two places at least.
+    const QString ratioFormat =
+        ModesAndDecimals::FormatFor(std::max<int>(wheel.form.miDecimals, kRatioDecimals));
+    text += row(QStringLiteral("Tension ratio left/right:"),
+                figures.tensionRatio ? FormatNumber(*figures.tensionRatio, ratioFormat) : kNoFigure,
+                QString(), QString());
     if (figures.balance) {
         const calc::TensionBalance& balance = *figures.balance;
         text += QStringLiteral("Balanced %1 tension for %2 kg %3: %4 kg.\n")

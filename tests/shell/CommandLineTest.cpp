@@ -443,6 +443,15 @@ void CommandLineTest::resultsAsText() {
                  "Build figures for spoke holes 1.50 mm towards the right of the rim's centre "
                  "plane:\nCenter to flange:               32.00      13.50  mm\n")),
              qPrintable(text));
+
+    // In whole numbers the figures round, but the ratio keeps two places. As in the window, the
+    // file's 19.5 mm is read into the input as 20 at no decimal places: 30 mm centre to flange.
+    const Run whole = run({QStringLiteral("--results"), QStringLiteral("--decimals=0"), wheel});
+    QCOMPARE(whole.exitCode, 0);
+    QVERIFY2(whole.out.contains("Bracing angle:                      6          3  degrees\n"
+                                "Length to order:                  293        291  mm\n"),
+             whole.out.constData());
+    QVERIFY2(whole.out.contains("Tension ratio left/right:        0.50\n"), whole.out.constData());
 }
 
 // A refused file, a missing one and a damaged one between two good ones: each good wheel gets
