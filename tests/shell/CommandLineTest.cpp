@@ -141,6 +141,8 @@ private Q_SLOTS:
     void jsonResultsAreTheWindows();
     void jsonRoundsToTheDecimalsAsked();
     void resultsAsText();
+    void noFiguresWhereTheCalculatorRefuses_data();
+    void noFiguresWhereTheCalculatorRefuses();
     void refusedFilesAmongOthers();
 
     void pdfReport_data();
@@ -452,6 +454,39 @@ void CommandLineTest::resultsAsText() {
                                 "Length to order:                  293        291  mm\n"),
              whole.out.constData());
     QVERIFY2(whole.out.contains("Tension ratio left/right:        0.50\n"), whole.out.constData());
+}
+
+void CommandLineTest::noFiguresWhereTheCalculatorRefuses_data() {
+    QTest::addColumn<QByteArray>("wheelFile");
+    QTest::addColumn<QString>("offset");
+    QTest::addColumn<QString>("figures");
+    QByteArray red = workedExampleFile();
+    red.replace(", 19.5, 35,", ", 60, 35,");
+    QTest::newRow("red status") << red << QStringLiteral("0")
+                                << "Build figures: none while the calculation fails.\n";
+    // 16 mm towards the right puts the right flange 1 mm across the rim's plane.
+    QTest::newRow("offset beyond the right flange")
+        << workedExampleFile() << QStringLiteral("-16")
+        << "Build figures: none, the calculator refuses the wheel with this rim offset.\n";
+}
+
+// The results are still printed, and the run succeeds: the wheel was read.
+void CommandLineTest::noFiguresWhereTheCalculatorRefuses() {
+    QFETCH(QByteArray, wheelFile);
+    QFETCH(QString, offset);
+    QFETCH(QString, figures);
+    const QString wheel = write(QStringLiteral("wheel.lwd"), wheelFile);
+    const Run text =
+        run({QStringLiteral("--results"), QStringLiteral("--rim-offset"), offset, wheel});
+    QCOMPARE(text.exitCode, 0);
+    QVERIFY2(text.out.contains("Spoke length:"), text.out.constData());
+    QVERIFY2(text.out.endsWith(figures.toUtf8() + '\n'), text.out.constData());
+    const Run json = run({QStringLiteral("--json"), QStringLiteral("--rim-offset"), offset, wheel});
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject object = QJsonDocument::fromJson(json.out).object();
+    QVERIFY(object.contains(QStringLiteral("analysis")));
+    QVERIFY(object[QStringLiteral("analysis")].isNull());
+    QCOMPARE(object[QStringLiteral("results")].toObject().size(), 11);
 }
 
 // A refused file, a missing one and a damaged one between two good ones: each good wheel gets
