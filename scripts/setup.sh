@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libgl-dev
     fonts-liberation2 libbenchmark-dev
     xvfb xauth xdotool x11-utils x11-apps openbox xclip imagemagick
-    poppler-utils cups printer-driver-cups-pdf
+    poppler-utils cups printer-driver-cups-pdf libcups2-dev
     clang-14 libclang-rt-14-dev
     shared-mime-info desktop-file-utils
 )
