@@ -93,7 +93,10 @@ void Show(const WheelDocument& document, const std::optional<calc::WheelFigures>
         for (TextBox* box :
              {document.txtVALUE.at(side.spokeLength), document.txtVALUE.at(side.spokeStretch),
               document.txtBOX.at(side.tension)}) {
-            box->widget()->setToolTip(text);
+            // Telling a box of a tooltip it already has costs an event for nothing.
+            if (box->widget()->toolTip() != text) {
+                box->widget()->setToolTip(text);
+            }
         }
     }
 }
