@@ -76,7 +76,8 @@ QString helpText(QCommandLineParser& parser) {
            QStringLiteral(
                "\nWithout --results or --pdf the window opens with the wheel file, or with the\n"
                "last wheel. A wheel file the reader refuses is reported on the error stream\n"
-               "and gets no output; the exit code is then 1.\n");
+               "and gets no output. Exit code: 0 when every wheel got its output, 1 otherwise,\n"
+               "2 for a command line that cannot be taken.\n");
 }
 
 std::optional<short> decimalsFrom(const QString& text) {
