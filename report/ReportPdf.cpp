@@ -23,6 +23,9 @@ bool WriteReportPdf(const ReportContent& content, const QString& fileName,
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(draft);
         printer.setPageSize(QPageSize(paper));
+        // As the print preview sets the printer before it prints.
+        printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setDocName(QStringLiteral("Lacewright"));
         PrinterDestination destination(printer);
         ReportOutput::DrawOutput(destination, content, printer);
         if (destination.documentsEnded() != 1) {
