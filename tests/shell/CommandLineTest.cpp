@@ -4,6 +4,7 @@
 #include "document/frmLacewright.h"
 #include "files/WheelFileReader.h"
 #include "platform/ListBox.h"
+#include "shell/CommandLine.h"
 #include "tests/support/AnalysisTable.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WorkedExample.h"
@@ -151,6 +152,8 @@ private Q_SLOTS:
     void noHalfWrittenReport_data();
     void noHalfWrittenReport();
 
+    void windowCommandLine_data();
+    void windowCommandLine();
     void windowStillTakesQtOptions();
 
 private:
@@ -643,7 +646,32 @@ void CommandLineTest::noHalfWrittenReport() {
     QCOMPARE(left.size(), 2);  // the wheel and the old report
 }
 
-// The window's path keeps Qt's own options out of the wheel's path.
+void CommandLineTest::windowCommandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("commandLine");
+    QTest::newRow("none") << QStringList{} << QString();
+    QTest::newRow("one wheel") << QStringList{"/w/rear.lwd"} << "/w/rear.lwd";
+    QTest::newRow("a path with blanks, unquoted")
+        << QStringList{"/w/my", "rear", "wheel.lwd"} << "/w/my rear wheel.lwd";
+    QTest::newRow("Qt's options and their values")
+        << QStringList{"-platform", "xcb",      "-style=fusion", "/w/rear.lwd",
+                       "-reverse",  "-session", "1234_5"}
+        << "/w/rear.lwd";
+    QTest::newRow("a name with a leading dash after --")
+        << QStringList{"--", "-old.lwd"} << "-old.lwd";
+}
+
+// The wheel the window opens: Qt's own options never become part of its path.
+void CommandLineTest::windowCommandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, commandLine);
+    const CommandLine::Request request =
+        CommandLine::Parse(QStringList{QStringLiteral("lacewright")} + arguments);
+    QCOMPARE(request.action, CommandLine::Request::Action::Window);
+    QCOMPARE(request.windowCommandLine, commandLine);
+}
+
+// The real program still starts its window with Qt's options on the command line.
 void CommandLineTest::windowStillTakesQtOptions() {
     const QString wheel = write(QStringLiteral("rear.lwd"), workedExampleFile());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
