@@ -21,15 +21,21 @@ using DocumentSides::RightSide;
 
 constexpr std::array<DocumentSides::Side, 2> kSides{LeftSide, RightSide};
 
-QString sideName(calc::WheelSide side) {
-    return side == calc::WheelSide::Left ? QStringLiteral("left") : QStringLiteral("right");
-}
-
 calc::WheelSide otherSide(calc::WheelSide side) {
     return side == calc::WheelSide::Left ? calc::WheelSide::Right : calc::WheelSide::Left;
 }
 
 }  // namespace
+
+QString SideName(calc::WheelSide side) {
+    return side == calc::WheelSide::Left ? QStringLiteral("left") : QStringLiteral("right");
+}
+
+QString BalanceText(const calc::TensionBalance& balance, const QString& format) {
+    return QStringLiteral("Balanced %1 tension for %2 kg %3: %4 kg.")
+        .arg(SideName(otherSide(balance.higherSide)), FormatNumber(balance.typedTension, format),
+             SideName(balance.higherSide), FormatNumber(balance.balancedTension, format));
+}
 
 calc::AnalysisInputs InputsOf(const WheelDocument& document, bool pRim, double rimOffset) {
     using namespace DocumentSides;
@@ -74,12 +80,7 @@ QString SideText(const calc::WheelFigures& figures, calc::WheelSide side, const 
             << QStringLiteral("Bracing angle %1°.").arg(FormatNumber(*own.bracingAngle, format));
     }
     if (figures.balance) {
-        const calc::TensionBalance& balance = *figures.balance;
-        sentences << QStringLiteral("Balanced %1 tension for %2 kg %3: %4 kg.")
-                         .arg(sideName(otherSide(balance.higherSide)),
-                              FormatNumber(balance.typedTension, format),
-                              sideName(balance.higherSide),
-                              FormatNumber(balance.balancedTension, format));
+        sentences << BalanceText(*figures.balance, format);
     }
     return sentences.join(QLatin1Char(' '));
 }

@@ -22,6 +22,13 @@ calc::AnalysisInputs InputsOf(const WheelDocument& document, bool pRim, double r
 std::optional<calc::WheelFigures> FiguresOf(const WheelDocument& document, bool pRim,
                                             double rimOffset = 0);
 
+// "left" or "right".
+QString SideName(calc::WheelSide side);
+
+// The balance in words, numbers in the given format: "Balanced left tension for 110.0 kg right:
+// 54.3 kg."
+QString BalanceText(const calc::TensionBalance& balance, const QString& format);
+
 // The figures of one side in words, numbers in the given format, e.g. "Order 292 mm (2-mm
 // series: 292). Bracing angle 5.9°. Balanced left tension for 110.0 kg right: 62.4 kg.";
 // empty when there is nothing to say.

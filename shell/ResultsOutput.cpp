@@ -1,5 +1,6 @@
 #include "shell/ResultsOutput.h"
 
+#include "document/BuildFigures.h"
 #include "document/ModesAndDecimals.h"
 #include "document/NumberText.h"
 #include "document/WheelDocument.h"
@@ -49,10 +50,6 @@ const std::array<QString, 11> kResultNames = {QStringLiteral("SpokeLengthLeft"),
                                               QStringLiteral("TorsionalStiffnessLeft"),
                                               QStringLiteral("TorsionalStiffnessRight")};
 constexpr int kSpokeDiameterList = 2;
-
-QString sideName(WheelSide side) {
-    return side == WheelSide::Left ? QStringLiteral("left") : QStringLiteral("right");
-}
 
 // --- Text ------------------------------------------------------------------------------------
 
@@ -104,7 +101,8 @@ QString figuresText(const Wheel& wheel) {
                     "Build figures for spoke holes %1 mm towards the %2 of the rim's "
                     "centre plane:\n")
                     .arg(number(std::abs(wheel.rimOffset)),
-                         sideName(wheel.rimOffset > 0 ? WheelSide::Left : WheelSide::Right));
+                         BuildFigures::SideName(wheel.rimOffset > 0 ? WheelSide::Left
+                                                                    : WheelSide::Right));
         text += figureRow(
             figures, QStringLiteral("Center to flange:"),
             [&](const SideFigures& s) { return number(s.centerToFlange); }, QStringLiteral("mm"));
@@ -140,12 +138,7 @@ QString figuresText(const Wheel& wheel) {
                 figures.tensionRatio ? FormatNumber(*figures.tensionRatio, ratioFormat) : kNoFigure,
                 QString(), QString());
     if (figures.balance) {
-        const calc::TensionBalance& balance = *figures.balance;
-        text += QStringLiteral("Balanced %1 tension for %2 kg %3: %4 kg.\n")
-                    .arg(sideName(balance.higherSide == WheelSide::Left ? WheelSide::Right
-                                                                        : WheelSide::Left),
-                         number(balance.typedTension), sideName(balance.higherSide),
-                         number(balance.balancedTension));
+        text += BuildFigures::BalanceText(*figures.balance, format) + QLatin1Char('\n');
     }
     return text;
 }
@@ -200,7 +193,7 @@ QJsonValue figuresJson(const Wheel& wheel, std::optional<short> decimals) {
     if (figures.balance) {
         const calc::TensionBalance& balance = *figures.balance;
         object[QStringLiteral("balance")] = QJsonObject{
-            {QStringLiteral("higherSide"), sideName(balance.higherSide)},
+            {QStringLiteral("higherSide"), BuildFigures::SideName(balance.higherSide)},
             {QStringLiteral("typedTension"), balance.typedTension},
             {QStringLiteral("balancedTension"), figure(balance.balancedTension, decimals)},
         };
