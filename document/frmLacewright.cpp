@@ -1,6 +1,7 @@
 #include "document/frmLacewright.h"
 
 #include "calc/RimDiameter.h"
+#include "document/BuildFigures.h"
 #include "document/EditMenu.h"
 #include "document/EditingRules.h"
 #include "document/FocusOrder.h"
@@ -187,6 +188,10 @@ bool frmLacewright::statusIsError() const {
     return mControls->document.statusIsError();
 }
 
+const WheelDocument& frmLacewright::document() const {
+    return mControls->document;
+}
+
 // --- Editing rules -------------------------------------------------------------------------
 
 void frmLacewright::txtBOX_Change(int index) {
@@ -302,7 +307,16 @@ void frmLacewright::subCalculate() {
     const RimDiameterRule rule = [this](double r1, double r2, bool circumference) {
         return funRimDiameter(r1, r2, circumference);
     };
-    RunRecalculation(mControls->document, {mCalculator, msFormat, isVisible(), pRim(), rule});
+    const WheelDocument& document = mControls->document;
+    const bool complete =
+        RunRecalculation(document, {mCalculator, msFormat, isVisible(), pRim(), rule});
+    // The build figures follow the results: none while the status is red or the pass was left
+    // early; a hidden pass leaves the results, and so their figures, as they were.
+    if (!complete || statusIsError()) {
+        BuildFigures::Show(document, std::nullopt, msFormat);
+    } else if (isVisible()) {
+        BuildFigures::Show(document, BuildFigures::FiguresOf(document, pRim()), msFormat);
+    }
 }
 
 double frmLacewright::funRimDiameter(double rVal1, double rVal2, bool bCircumference) {

@@ -39,10 +39,17 @@ QString ImportErrorText(int code) {
     }
 }
 
+QString RefusedFileText() {
+    return QStringLiteral("Sorry, this is not a Lacewright File, or the data maybe corrupted.");
+}
+
 WheelFileReader::WheelFileReader(frmLacewright& form) : mForm(form) {}
 
 bool WheelFileReader::read(const QString& path) {
-    const WheelReader::Reading reading = WheelReader::ReadFile(path);
+    return apply(WheelReader::ReadFile(path));
+}
+
+bool WheelFileReader::apply(const WheelReader::Reading& reading) {
     for (const int code : reading.errors) {
         vsaLACEWRIGHT_Error(code);
     }
@@ -73,9 +80,7 @@ void WheelFileReader::vsaLACEWRIGHT_Scan(const WheelReader::Reading& reading) {
 void WheelFileReader::refuse() {
     ErrorTrap trap(QStringLiteral("vsaLACEWRIGHT_Scan"));
     if (!trap.step([&] {
-            MsgBox::Show(QStringLiteral(
-                             "Sorry, this is not a Lacewright File, or the data maybe corrupted."),
-                         MsgBox::OKOnly | MsgBox::Information, kProgramTitle);
+            MsgBox::Show(RefusedFileText(), MsgBox::OKOnly | MsgBox::Information, kProgramTitle);
         })) {
         return;
     }

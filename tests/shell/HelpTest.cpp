@@ -19,7 +19,7 @@ void HelpTest::cleanup() {
 
 void HelpTest::helpFileHasEveryTopic_data() {
     QTest::addColumn<QString>("anchor");
-    for (const char* anchor : {"contents", "3", "5", "6", "7", "8", "13"}) {
+    for (const char* anchor : {"contents", "3", "5", "6", "7", "8", "figures", "13"}) {
         QTest::newRow(anchor) << QString::fromLatin1(anchor);
     }
 }
