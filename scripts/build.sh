@@ -8,4 +8,4 @@ build=${1:-"$top/build"}
 shift || true
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DLACEWRIGHT_WERROR=ON -DBUILD_TESTING=ON -DLACEWRIGHT_BENCH=ON "$@" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"${JOBS:-$(nproc)}"

@@ -8,4 +8,4 @@ shift || true
 "$top/scripts/setup.sh" test
 "$top/scripts/build.sh" "$build" "$@"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j"${JOBS:-$(nproc)}"
