@@ -37,8 +37,8 @@ for file in ./usr/bin/lacewright ./usr/share/lacewright/lacewrig.html \
     ./usr/share/icons/hicolor/scalable/apps/lacewright.svg; do
     grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done
-caches=$(grep -E '^\./usr/share/(mime/[^p]|applications/mimeinfo\.cache|icons/hicolor/icon-theme\.cache)' \
-    <<<"$contents" || true)
+generated='^\./usr/share/(mime/[^p]|applications/mimeinfo\.cache|icons/hicolor/icon-theme\.cache)'
+caches=$(grep -E "$generated" <<<"$contents" || true)
 [ -z "$caches" ] || fail "the package carries generated caches: $caches"
 
 unpacked=$(mktemp -d)

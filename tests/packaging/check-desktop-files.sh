@@ -31,7 +31,8 @@ grep -q "^\.TH LACEWRIGHT 1 [0-9-]* \"Lacewright $version\"" "$man" ||
 # The program's own version numbers, which its About box shows, are the build's.
 numbers=$(sed -n 's/^constexpr int kVersion\(Major\|Minor\|Revision\) = \([0-9]*\);$/\2/p' \
     "$top/platform/VersionText.h" | paste -sd.)
-[ "$numbers" = "$version" ] || fail "the program's version numbers are '$numbers', the build is $version"
+[ "$numbers" = "$version" ] ||
+    fail "the program's version numbers are '$numbers', the build is $version"
 
 # The description launches the menu entry that is installed, and offers the wheel-file type
 # that the menu entry opens and the type file defines.
