@@ -1,20 +1,36 @@
 #include "report/PrinterDestination.h"
 
 #include "platform/RuntimeError.h"
+#include "report/PrintSpooler.h"
 
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace {
 constexpr long kPrinterError = 482;
+
+[[noreturn]] void printerError(const QString& reason) {
+    throw RuntimeError(kPrinterError, QStringLiteral("Printer error: ") + reason);
 }
+
+// The page layout with the printer's own margins, the ones it cannot print on.
+QPageLayout printableLayout(const QPrinter& printer) {
+    QPageLayout layout = printer.pageLayout();
+    layout.setMargins(layout.minimumMargins());
+    return layout;
+}
+
+}  // namespace
 
 QSizeF PrintableAreaTwips(const QPrinter& printer) {
-    // The painter's own area, so that drawing and measuring agree to the device pixel.
-    const QSizeF pixels = printer.pageRect(QPrinter::DevicePixel).size();
-    return pixels * (1440.0 / printer.resolution());
+    QPageLayout layout = printableLayout(printer);
+    layout.setUnits(QPageLayout::Point);
+    return layout.paintRect().size() * 20.0;
 }
 
-PrinterDestination::PrinterDestination(QPrinter& printer) : mPrinter(printer) {}
+PrinterDestination::PrinterDestination(QPrinter& printer, int pages)
+    : mPrinter(printer), mPages(std::max(1, pages)) {}
 
 PrinterDestination::~PrinterDestination() {
     // A document that was never ended is abandoned, not printed.
@@ -24,25 +40,34 @@ PrinterDestination::~PrinterDestination() {
     }
 }
 
+bool PrinterDestination::toQueue() const {
+    return mPrinter.outputFormat() == QPrinter::NativeFormat && mPrinter.outputFileName().isEmpty();
+}
+
 void PrinterDestination::startDocument() {
     if (mPainter.isActive()) {
         return;
     }
     // With no printer installed the printer falls back to a PDF file without a name. Opening
     // it fails and leaves the printer busy for good, so that case is never opened at all.
-    const bool noFile =
-        mPrinter.outputFormat() == QPrinter::PdfFormat && mPrinter.outputFileName().isEmpty();
-    if (noFile || !mPainter.begin(&mPrinter)) {
-        QString reason;
-        if (noFile) {
-            reason = QStringLiteral("no printer is installed");
-        } else if (mPrinter.outputFormat() == QPrinter::PdfFormat) {
-            reason =
-                QStringLiteral("the file \"%1\" cannot be written").arg(mPrinter.outputFileName());
-        } else {
-            reason = QStringLiteral("\"%1\" cannot be opened").arg(mPrinter.printerName());
+    if (mPrinter.outputFormat() == QPrinter::PdfFormat && mPrinter.outputFileName().isEmpty()) {
+        printerError(QStringLiteral("no printer is installed"));
+    }
+    if (toQueue()) {
+        mLastJob = PrintSpooler::LastJob(mPrinter.printerName());
+        if (mLastJob < 0) {
+            printerError(QStringLiteral("the print spooler for \"%1\" does not answer")
+                             .arg(mPrinter.printerName()));
         }
-        throw RuntimeError(kPrinterError, QStringLiteral("Printer error: ") + reason);
+    }
+    // The drawing area is the printable area: the page's margins are the printer's own.
+    mPrinter.setPageLayout(printableLayout(mPrinter));
+    if (!mPainter.begin(&mPrinter)) {
+        if (mPrinter.outputFormat() == QPrinter::PdfFormat) {
+            printerError(
+                QStringLiteral("the file \"%1\" cannot be written").arg(mPrinter.outputFileName()));
+        }
+        printerError(QStringLiteral("\"%1\" cannot be opened").arg(mPrinter.printerName()));
     }
 }
 
@@ -50,9 +75,28 @@ void PrinterDestination::EndDoc() {
     if (!mPainter.isActive()) {
         return;
     }
+    if (mPagesEnded + 1 < mPages) {
+        if (!mPrinter.newPage()) {
+            printerError(QStringLiteral("the next page could not be started"));
+        }
+        ++mPagesEnded;
+        return;
+    }
+    endDocument();
+}
+
+void PrinterDestination::endDocument() {
+    const bool queued = toQueue();
     if (!mPainter.end()) {
-        throw RuntimeError(kPrinterError,
-                           QStringLiteral("Printer error: the document was not printed"));
+        printerError(QStringLiteral("the document was not printed"));
+    }
+    ++mPagesEnded;
+    // The printer hands the document to the spooler without saying whether it was taken: the
+    // spooler's answer to that request and its list of jobs say.
+    if (queued && (PrintSpooler::LastRequestFailed() ||
+                   PrintSpooler::LastJob(mPrinter.printerName()) <= mLastJob)) {
+        printerError(QStringLiteral("the print spooler did not take the document for \"%1\"")
+                         .arg(mPrinter.printerName()));
     }
     ++mDocumentsEnded;
 }

@@ -8,6 +8,7 @@
 
 #include <QLocale>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -21,16 +22,39 @@ constexpr std::int16_t kHeading = 13;
 constexpr std::int16_t kBody = 10;
 constexpr std::int16_t kTitle = 36;
 
-void text(ReportDestination& Dst, const QString& s, double left, double top, std::int16_t size,
-          Style style, double width = 0) {
-    const bool bold = style == Style::Bold || style == Style::BoldItalic;
-    const bool italic = style == Style::Italic || style == Style::BoldItalic;
-    ReportPrimitives::PrintText(Dst, s, left, top, size, bold, italic, width);
-}
+// Room left before the next item on a line, so that neighbouring texts never touch.
+constexpr double kGap = 0.05;
+// The diagrams' width on a drawing area 8 inches wide, where the values over them were placed.
+constexpr double kDiagramWidthPlaced = 3.25;
+// Where the rim drawings' ring (or tape) begins on such a diagram: the rim values end there.
+constexpr double kRimRingPlaced = 2.11;
+// The description's room: from its first line to the "Spoke Information" heading.
+constexpr double kDescriptionTop = 2.0;
+constexpr double kSpokeHeadingTop = 2.75;
 
 QString withUnit(const QString& value, const char* unit) {
     return value + QLatin1Char(' ') + QLatin1String(unit);
 }
+
+// One line of text in the room from its left edge to `right`, shrunk or cut to stay there.
+// Given the top of the next line below, the text also keeps above it.
+void text(ReportDestination& Dst, const QString& s, double left, double top, std::int16_t size,
+          Style style, double right, double nextTop = 0) {
+    const bool bold = style == Style::Bold || style == Style::BoldItalic;
+    const bool italic = style == Style::Italic || style == Style::BoldItalic;
+    ReportPrimitives::PrintFitted(Dst, s, left, top, size, bold, italic, right - left,
+                                  nextTop > 0 ? nextTop - top : 0);
+}
+
+// A place on a diagram, given where it lies when the diagram is 3.25 inches wide: the values
+// over a diagram move and spread with it, so that they stay on their dimension lines.
+struct DiagramPlace {
+    double left;
+    double top;
+    double scale;
+    double x(double placedLeft) const { return left + (placedLeft - left) * scale; }
+    double y(double placedTop) const { return top + (placedTop - top) * scale; }
+};
 
 }  // namespace
 
@@ -42,10 +66,28 @@ QString FooterText(const QString& filename) {
 
 void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent& c) {
     const double middle = W / 2;
+    const double right = W - kMargin;
     const double diagramWidth = W / 2 - kMargin;
     const double diagramHeight = 0.75 * diagramWidth;
-    const double rimLabels = middle + 0.22;
-    const double rimValues = middle + 1.51;
+    const double diagramTop = 4.55;
+    const double scale = diagramWidth / kDiagramWidthPlaced;
+    const DiagramPlace hub{kMargin, diagramTop, scale};
+    const DiagramPlace rim{middle, diagramTop, scale};
+    // Hub values: flange diameters on one line, the four distances on the next, over-locknut
+    // width below. Rim labels and values: three lines.
+    const double flangeLeft = hub.x(0.75);
+    const double flangeRight = hub.x(3.57);
+    const std::array<double, 4> distance = {hub.x(1.435), hub.x(1.9), hub.x(2.4), hub.x(2.865)};
+    const double overLocknuts = hub.x(2.55);
+    const double rimLabels = rim.x(middle + 0.22);
+    const double rimValues = rim.x(middle + 1.51);
+    const double rimRing = rim.x(middle + kRimRingPlaced);
+    const std::array<double, 3> rimLine = {rim.y(5.18), rim.y(5.68), rim.y(6.18)};
+    // The table columns: labels, the left side's values, the right side's values.
+    const double labels = 2.0;
+    const double leftValues = 3.7;
+    const double rightValues = 5.2;
+    const auto before = [](double next) { return next - kGap; };
     auto& D = Dst;
     using S = Style;
 
@@ -55,71 +97,147 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
             ReportPrimitives::PrintImage(D, ReportPicture::icon(c.windowIcon), kMargin, kMargin,
                                          0.5, 0.5);
         },
-        [&] { D.Box(kMargin, 1.35, W - kMargin, 1.4, Qt::black); },
-        [&] { text(D, QStringLiteral("Lacewright"), 1.45, 0.75, kTitle, S::Bold); },
-        [&] { text(D, modUtility::VersionText(), 5.63, 0.94, kBody, S::Regular); },
-        [&] { text(D, c.legalNotice, 5.63, 1.08, kBody, S::Regular); },
+        [&] { D.Box(kMargin, 1.35, right, 1.4, Qt::black); },
+        [&] { text(D, QStringLiteral("Lacewright"), 1.45, 0.75, kTitle, S::Bold, before(5.63)); },
+        // The legal notice follows 0.14 inch below, less than a 10-point line.
+        [&] { text(D, modUtility::VersionText(), 5.63, 0.94, kBody, S::Regular, right, 1.08); },
+        [&] { text(D, c.legalNotice, 5.63, 1.08, kBody, S::Regular, right); },
         // Description
-        [&] { text(D, QStringLiteral("Description"), kMargin, 1.8, kHeading, S::Bold); },
-        [&] { text(D, c.input[1], 2.0, 2.0, kBody, S::Regular, W - 2.75); },
+        [&] { text(D, QStringLiteral("Description"), kMargin, 1.8, kHeading, S::Bold, right); },
+        [&] {
+            ReportPrimitives::PrintText(D, c.input[1], labels, kDescriptionTop, kBody, false, false,
+                                        W - 2.75, before(kSpokeHeadingTop) - kDescriptionTop);
+        },
         // Spoke information
-        [&] { text(D, QStringLiteral("Spoke Information"), kMargin, 2.75, kHeading, S::Bold); },
-        [&] { text(D, QStringLiteral("Left"), 3.7, 2.95, kBody, S::Bold); },
-        [&] { text(D, QStringLiteral("Right"), 5.2, 2.95, kBody, S::Bold); },
-        [&] { text(D, QStringLiteral("Spoke diameter:"), 2.0, 3.15, kBody, S::Bold); },
-        [&] { text(D, c.list[2], 3.7, 3.15, kBody, S::Regular); },
-        [&] { text(D, QStringLiteral("Spoke count:"), 2.0, 3.35, kBody, S::Bold); },
-        [&] { text(D, c.list[1], 3.7, 3.35, kBody, S::Regular); },
-        [&] { text(D, QStringLiteral("Lacing pattern:"), 2.0, 3.55, kBody, S::Bold); },
-        [&] { text(D, c.list[3], 3.7, 3.55, kBody, S::Regular); },
-        [&] { text(D, c.list[4], 5.2, 3.55, kBody, S::Regular); },
-        [&] { text(D, QStringLiteral("Spoke tension:"), 2.0, 3.75, kBody, S::Bold); },
-        [&] { text(D, withUnit(c.input[9], "kg"), 3.7, 3.75, kBody, S::Regular); },
-        [&] { text(D, withUnit(c.input[10], "kg"), 5.2, 3.75, kBody, S::Regular); },
+        [&] {
+            text(D, QStringLiteral("Spoke Information"), kMargin, kSpokeHeadingTop, kHeading,
+                 S::Bold, right);
+        },
+        [&] {
+            text(D, QStringLiteral("Left"), leftValues, 2.95, kBody, S::Bold, before(rightValues));
+        },
+        [&] { text(D, QStringLiteral("Right"), rightValues, 2.95, kBody, S::Bold, right); },
+        [&] {
+            text(D, QStringLiteral("Spoke diameter:"), labels, 3.15, kBody, S::Bold,
+                 before(leftValues));
+        },
+        [&] { text(D, c.list[2], leftValues, 3.15, kBody, S::Regular, right); },
+        [&] {
+            text(D, QStringLiteral("Spoke count:"), labels, 3.35, kBody, S::Bold,
+                 before(leftValues));
+        },
+        [&] { text(D, c.list[1], leftValues, 3.35, kBody, S::Regular, right); },
+        [&] {
+            text(D, QStringLiteral("Lacing pattern:"), labels, 3.55, kBody, S::Bold,
+                 before(leftValues));
+        },
+        [&] { text(D, c.list[3], leftValues, 3.55, kBody, S::Regular, before(rightValues)); },
+        [&] { text(D, c.list[4], rightValues, 3.55, kBody, S::Regular, right); },
+        [&] {
+            text(D, QStringLiteral("Spoke tension:"), labels, 3.75, kBody, S::Bold,
+                 before(leftValues));
+        },
+        [&] {
+            text(D, withUnit(c.input[9], "kg"), leftValues, 3.75, kBody, S::Regular,
+                 before(rightValues));
+        },
+        [&] { text(D, withUnit(c.input[10], "kg"), rightValues, 3.75, kBody, S::Regular, right); },
         // Hub dimensions and rim measurements, the values over the diagrams
-        [&] { text(D, QStringLiteral("Hub Dimensions"), kMargin, 4.35, kHeading, S::Bold); },
-        [&] { text(D, QStringLiteral("Rim Measurements"), middle, 4.35, kHeading, S::Bold); },
+        [&] {
+            text(D, QStringLiteral("Hub Dimensions"), kMargin, 4.35, kHeading, S::Bold,
+                 before(middle));
+        },
+        [&] {
+            text(D, QStringLiteral("Rim Measurements"), middle, 4.35, kHeading, S::Bold, right);
+        },
         [&] {
             ReportPrimitives::PrintImage(D, ReportPicture::numbered(c.hubPictureNumber), kMargin,
-                                         4.55, diagramWidth, diagramHeight);
+                                         diagramTop, diagramWidth, diagramHeight);
         },
         [&] {
             ReportPrimitives::PrintImage(D, ReportPicture::numbered(c.rimPictureNumber), middle,
-                                         4.55, diagramWidth, diagramHeight);
+                                         diagramTop, diagramWidth, diagramHeight);
         },
-        [&] { text(D, c.input[2], 0.75, 5.45, kBody, S::Regular); },
-        [&] { text(D, c.input[3], 3.57, 5.45, kBody, S::Regular); },
-        [&] { text(D, c.input[4], 1.435, 6.215, kBody, S::Regular); },
-        [&] { text(D, c.result[4], 1.9, 6.215, kBody, S::Regular); },
-        [&] { text(D, c.result[5], 2.4, 6.215, kBody, S::Regular); },
-        [&] { text(D, c.input[5], 2.865, 6.215, kBody, S::Regular); },
-        [&] { text(D, c.input[6], 2.55, 6.683, kBody, S::Regular); },
-        [&] { text(D, c.rimMeasurement1Caption, rimLabels, 5.18, kBody, S::Bold); },
-        [&] { text(D, QStringLiteral("Rim diameter: "), rimLabels, 5.68, kBody, S::Bold); },
-        [&] { text(D, c.rimMeasurement2Caption, rimLabels, 6.18, kBody, S::Bold); },
-        [&] { text(D, c.input[7], rimValues, 5.18, kBody, S::Regular); },
-        [&] { text(D, c.result[6], rimValues, 5.68, kBody, S::Regular); },
-        [&] { text(D, c.input[8], rimValues, 6.18, kBody, S::Regular); },
+        [&] {
+            text(D, c.input[2], flangeLeft, hub.y(5.45), kBody, S::Regular, before(flangeRight));
+        },
+        [&] { text(D, c.input[3], flangeRight, hub.y(5.45), kBody, S::Regular, before(middle)); },
+        [&] {
+            text(D, c.input[4], distance[0], hub.y(6.215), kBody, S::Regular, before(distance[1]));
+        },
+        [&] {
+            text(D, c.result[4], distance[1], hub.y(6.215), kBody, S::Regular, before(distance[2]));
+        },
+        [&] {
+            text(D, c.result[5], distance[2], hub.y(6.215), kBody, S::Regular, before(distance[3]));
+        },
+        [&] { text(D, c.input[5], distance[3], hub.y(6.215), kBody, S::Regular, before(middle)); },
+        [&] { text(D, c.input[6], overLocknuts, hub.y(6.683), kBody, S::Regular, before(middle)); },
+        [&] {
+            text(D, c.rimMeasurement1Caption, rimLabels, rimLine[0], kBody, S::Bold,
+                 before(rimValues));
+        },
+        [&] {
+            text(D, QStringLiteral("Rim diameter: "), rimLabels, rimLine[1], kBody, S::Bold,
+                 before(rimValues));
+        },
+        [&] {
+            text(D, c.rimMeasurement2Caption, rimLabels, rimLine[2], kBody, S::Bold,
+                 before(rimValues));
+        },
+        [&] { text(D, c.input[7], rimValues, rimLine[0], kBody, S::Regular, rimRing); },
+        [&] { text(D, c.result[6], rimValues, rimLine[1], kBody, S::Regular, rimRing); },
+        [&] { text(D, c.input[8], rimValues, rimLine[2], kBody, S::Regular, rimRing); },
         // Calculations
-        [&] { text(D, QStringLiteral("Calculations"), kMargin, 7.1, kHeading, S::Bold); },
-        [&] { text(D, QStringLiteral("Left"), 3.7, 7.3, kBody, S::Bold); },
-        [&] { text(D, QStringLiteral("Right"), 5.2, 7.3, kBody, S::Bold); },
-        [&] { text(D, QStringLiteral("Spoke length:"), 2.0, 7.5, kBody, S::Bold); },
-        [&] { text(D, withUnit(c.result[0], "mm"), 3.7, 7.5, kBody, S::Regular); },
-        [&] { text(D, withUnit(c.result[1], "mm"), 5.2, 7.5, kBody, S::Regular); },
-        [&] { text(D, QStringLiteral("Spoke stretch:"), 2.0, 7.7, kBody, S::Bold); },
-        [&] { text(D, withUnit(c.result[2], "mm"), 3.7, 7.7, kBody, S::Regular); },
-        [&] { text(D, withUnit(c.result[3], "mm"), 5.2, 7.7, kBody, S::Regular); },
-        [&] { text(D, QStringLiteral("Torsional elasticity:"), 2.0, 7.9, kBody, S::Bold); },
-        [&] { text(D, withUnit(c.result[7], "kg/mm"), 3.7, 7.9, kBody, S::Regular); },
-        [&] { text(D, withUnit(c.result[8], "kg/mm"), 5.2, 7.9, kBody, S::Regular); },
-        [&] { text(D, QStringLiteral("Torsional stiffness:"), 2.0, 8.1, kBody, S::Bold); },
-        [&] { text(D, withUnit(c.result[9], "mkg/deg"), 3.7, 8.1, kBody, S::Regular); },
-        [&] { text(D, withUnit(c.result[10], "mkg/deg"), 5.2, 8.1, kBody, S::Regular); },
-        [&] { text(D, c.statusText, kMargin, 8.5, kBody, S::BoldItalic); },
+        [&] { text(D, QStringLiteral("Calculations"), kMargin, 7.1, kHeading, S::Bold, right); },
+        [&] {
+            text(D, QStringLiteral("Left"), leftValues, 7.3, kBody, S::Bold, before(rightValues));
+        },
+        [&] { text(D, QStringLiteral("Right"), rightValues, 7.3, kBody, S::Bold, right); },
+        [&] {
+            text(D, QStringLiteral("Spoke length:"), labels, 7.5, kBody, S::Bold,
+                 before(leftValues));
+        },
+        [&] {
+            text(D, withUnit(c.result[0], "mm"), leftValues, 7.5, kBody, S::Regular,
+                 before(rightValues));
+        },
+        [&] { text(D, withUnit(c.result[1], "mm"), rightValues, 7.5, kBody, S::Regular, right); },
+        [&] {
+            text(D, QStringLiteral("Spoke stretch:"), labels, 7.7, kBody, S::Bold,
+                 before(leftValues));
+        },
+        [&] {
+            text(D, withUnit(c.result[2], "mm"), leftValues, 7.7, kBody, S::Regular,
+                 before(rightValues));
+        },
+        [&] { text(D, withUnit(c.result[3], "mm"), rightValues, 7.7, kBody, S::Regular, right); },
+        [&] {
+            text(D, QStringLiteral("Torsional elasticity:"), labels, 7.9, kBody, S::Bold,
+                 before(leftValues));
+        },
+        [&] {
+            text(D, withUnit(c.result[7], "kg/mm"), leftValues, 7.9, kBody, S::Regular,
+                 before(rightValues));
+        },
+        [&] {
+            text(D, withUnit(c.result[8], "kg/mm"), rightValues, 7.9, kBody, S::Regular, right);
+        },
+        [&] {
+            text(D, QStringLiteral("Torsional stiffness:"), labels, 8.1, kBody, S::Bold,
+                 before(leftValues));
+        },
+        [&] {
+            text(D, withUnit(c.result[9], "mkg/deg"), leftValues, 8.1, kBody, S::Regular,
+                 before(rightValues));
+        },
+        [&] {
+            text(D, withUnit(c.result[10], "mkg/deg"), rightValues, 8.1, kBody, S::Regular, right);
+        },
+        [&] { text(D, c.statusText, kMargin, 8.5, kBody, S::BoldItalic, right); },
         // Footer
-        [&] { text(D, FooterText(c.filename), kMargin, H - 1.0, kBody, S::Italic); },
-        [&] { D.Box(kMargin, H - 0.75, W - kMargin, H - 0.8, Qt::black); },
+        [&] { text(D, FooterText(c.filename), kMargin, H - 1.0, kBody, S::Italic, right); },
+        [&] { D.Box(kMargin, H - 0.75, right, H - 0.8, Qt::black); },
     };
 
     ErrorTrap trap(QStringLiteral("DrawReport"));

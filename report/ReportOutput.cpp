@@ -51,4 +51,10 @@ void DrawOutput(ReportDestination& Dst, const ReportContent& content, const QPri
     }
 }
 
+bool PrintReport(QPrinter& printer, const ReportContent& content) {
+    PrinterDestination destination(printer);
+    DrawOutput(destination, content, printer);
+    return destination.documentsEnded() == 1;
+}
+
 }  // namespace ReportOutput

@@ -13,4 +13,9 @@ namespace ReportOutput {
 // ignored failure ends it at once (no document, or the old picture kept).
 void DrawOutput(ReportDestination& Dst, const ReportContent& content, const QPrinter& printer);
 
+// The whole report as one printed document on the printer (or into its output file), without
+// the preview window: for printing a wheel from the command line. True when the document was
+// released; a failure has been put to the user through the error handler.
+bool PrintReport(QPrinter& printer, const ReportContent& content);
+
 }  // namespace ReportOutput

@@ -4,8 +4,6 @@
 
 #include <QPainter>
 
-#include <cmath>
-
 ReportPicture ReportPicture::numbered(int pictureNumber) {
     ReportPicture picture;
     picture.mSource = pictureNumber;
@@ -41,12 +39,8 @@ void ReportPicture::paint(QPainter& painter, const QRectF& target) const {
     if (const int* number = std::get_if<int>(&mSource)) {
         Pictures::Paint(painter, *number, target);
     } else if (const QIcon* icon = std::get_if<QIcon>(&mSource)) {
-        // Ask the icon for the size it is painted at, so a scalable icon stays sharp on paper.
-        const QRectF deviceRect = painter.transform().mapRect(target);
-        const QSize pixels(std::max(1, static_cast<int>(std::ceil(deviceRect.width()))),
-                           std::max(1, static_cast<int>(std::ceil(deviceRect.height()))));
-        const QPixmap pixmap = icon->pixmap(pixels, 1.0);
-        painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
+        // The icon paints itself: the program's own icon is a drawing and stays one on paper.
+        icon->paint(&painter, target.toRect());
     } else if (const QImage* image = std::get_if<QImage>(&mSource)) {
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

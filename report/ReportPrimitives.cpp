@@ -4,17 +4,28 @@
 #include "report/ReportDestination.h"
 #include "report/TextWrap.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace ReportPrimitives {
 
 void PrintText(ReportDestination& Dst, const QString& sText, double nLeft, double nTop,
-               std::int16_t iSize, bool bBold, bool bItalic, double nWidth) {
+               std::int16_t iSize, bool bBold, bool bItalic, double nWidth, double nHeight) {
     Dst.CurrentX = nLeft;
     Dst.CurrentY = nTop;
     Dst.FontSize = iSize;
     Dst.FontBold = bBold;
     Dst.FontItalic = bItalic;
-    const QStringList lines = TextWrap::WrapText(
-        sText, nWidth, [&Dst](const QString& text) { return Dst.TextWidth(text); });
+    const auto measure = [&Dst](const QString& text) { return Dst.TextWidth(text); };
+    QStringList lines = TextWrap::WrapText(sText, nWidth, measure);
+    if (nHeight > 0) {
+        const double lineHeight = Dst.TextHeight(sText);
+        // A hair of tolerance so that a height of exactly n lines holds n lines.
+        const auto room = static_cast<qsizetype>(std::floor(nHeight / lineHeight + 1e-9));
+        const double width = nWidth > 0 ? nWidth : std::numeric_limits<double>::infinity();
+        lines = TextWrap::KeepLines(lines, room, width, measure);
+    }
     int i = 0;
     for (const QString& line : lines) {
         Dst.CurrentX = nLeft;
@@ -22,6 +33,27 @@ void PrintText(ReportDestination& Dst, const QString& sText, double nLeft, doubl
         Dst.Print(line);
         ++i;
     }
+}
+
+void PrintFitted(ReportDestination& Dst, const QString& sText, double nLeft, double nTop,
+                 std::int16_t iSize, bool bBold, bool bItalic, double nWidth, double nHeight) {
+    Dst.CurrentX = nLeft;
+    Dst.CurrentY = nTop;
+    Dst.FontSize = iSize;
+    Dst.FontBold = bBold;
+    Dst.FontItalic = bItalic;
+    QString text = sText;
+    const auto tooLarge = [&] {
+        return Dst.TextWidth(text) > nWidth || (nHeight > 0 && Dst.TextHeight(text) > nHeight);
+    };
+    while (tooLarge() && Dst.FontSize > MinimumFittedSize) {
+        Dst.FontSize = std::max(MinimumFittedSize, Dst.FontSize - 0.5);
+    }
+    if (Dst.TextWidth(text) > nWidth) {
+        text = TextWrap::CutToWidth(text, nWidth,
+                                    [&Dst](const QString& part) { return Dst.TextWidth(part); });
+    }
+    Dst.Print(text);
 }
 
 void PrintImage(ReportDestination& Dst, const ReportPicture& pImage, double nLeft, double nTop,

@@ -5,7 +5,6 @@
 #include "platform/RuntimeError.h"
 #include "platform/Twips.h"
 #include "report/PictureSurface.h"
-#include "report/PrintCopies.h"
 #include "report/PrinterDestination.h"
 #include "report/ReportOutput.h"
 #include "report/ReportPrimitives.h"
@@ -145,11 +144,6 @@ void frmPRINTFORM::DrawOutput(ReportDestination& Dst) {
     ReportOutput::DrawOutput(Dst, mContent(), mPrinter);
 }
 
-void frmPRINTFORM::DrawOutputOnPrinter() {
-    PrinterDestination printer(mPrinter);
-    DrawOutput(printer);
-}
-
 int frmPRINTFORM::panelWidthTwips() const {
     return Twips::fromPixelsX(mPreviewPanel->width(), mPreviewPanel);
 }
@@ -240,7 +234,7 @@ void frmPRINTFORM::printCommand(ErrorTrap& trap, bool& cancelled) {
     if (!commandStep(trap, cancelled, [&] {
             setPrinterOrientation(mPrinter, kPortrait);
             setPrintQuality(mPrinter, kHighQuality);
-            // The copies are separate documents, each printed once, named for the spooler.
+            // Each copy is printed once by the program, under a name for the spooler.
             mPrinter.setCopyCount(1);
             mPrinter.setDocName(QStringLiteral("Lacewright"));
         })) {
@@ -248,15 +242,26 @@ void frmPRINTFORM::printCommand(ErrorTrap& trap, bool& cancelled) {
     }
     if (!commandStep(trap, cancelled, [&] {
             const int copies = mDialog.Copies;
-            const QString chosenFile = mPrinter.outputFileName();
-            for (int copy = 1; copy <= copies; ++copy) {
-                if (!chosenFile.isEmpty()) {
-                    mPrinter.setOutputFileName(PrintCopies::CopyFileName(chosenFile, copy));
-                }
-                DrawOutputOnPrinter();
+            if (copies <= 0) {
+                return;
             }
-            if (!chosenFile.isEmpty()) {
-                mPrinter.setOutputFileName(chosenFile);
+            // A copy that did not print has been reported; the copies after it would fail
+            // alike, so printing stops there.
+            // Printed into a file, the copies are consecutive pages of that one file: no other
+            // file is written, so none the user did not name is overwritten.
+            if (!mPrinter.outputFileName().isEmpty()) {
+                PrinterDestination file(mPrinter, copies);
+                for (int copy = 1; copy <= copies && file.pagesEnded() == copy - 1; ++copy) {
+                    DrawOutput(file);
+                }
+                return;
+            }
+            for (int copy = 1; copy <= copies; ++copy) {
+                PrinterDestination printer(mPrinter);
+                DrawOutput(printer);
+                if (printer.documentsEnded() == 0) {
+                    return;
+                }
             }
         })) {
         return;

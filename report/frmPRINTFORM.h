@@ -30,7 +30,6 @@ public:
     // --- Drawing ----------------------------------------------------------------------------
     // The report on the paper surface, or (with the printer) as one printed document.
     void DrawOutput(ReportDestination& Dst);
-    void DrawOutputOnPrinter();
     // Lays the visible page out for the current view and copies the paper image into it.
     void Zoom();
 

@@ -1,9 +1,12 @@
 #include "resources/Pictures.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFontMetricsF>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QtMath>
 
@@ -53,30 +56,129 @@ const PictureEntry& entryFor(int number) {
     RuntimeErrors::raise(RuntimeErrors::InvalidPicture);
 }
 
+// A text of a drawing. The drawings' texts are drawn as text by the painter, not by the SVG
+// renderer, which turns every letter into an outline: on paper they stay real, small text.
+struct Label {
+    QString text;
+    QPointF baseline;  // the anchor point on the baseline, in the drawing's units
+    double size = 0;   // in the drawing's units
+    bool bold = false;
+    bool italic = false;
+    Qt::Alignment anchor = Qt::AlignLeft;
+    QString family;
+    QColor color;
+};
+
+struct Drawing {
+    std::unique_ptr<QSvgRenderer> renderer;  // everything but the texts
+    QList<Label> labels;
+    QSizeF units;  // the drawing's own size, its view box
+};
+
+QString unescaped(QString text) {
+    return text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+// Takes the texts out of the drawing's source, which then holds the shapes only.
+QList<Label> takeLabels(QString& svg) {
+    static const QRegularExpression element(QStringLiteral("<text\\b([^>]*)>([^<]*)</text>"));
+    static const QRegularExpression attribute(QStringLiteral("([\\w-]+)=\"([^\"]*)\""));
+    QList<Label> labels;
+    for (auto match = element.globalMatch(svg); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        QMap<QString, QString> a;
+        for (auto attr = attribute.globalMatch(m.captured(1)); attr.hasNext();) {
+            const QRegularExpressionMatch am = attr.next();
+            a.insert(am.captured(1), am.captured(2));
+        }
+        Label label;
+        label.text = unescaped(m.captured(2));
+        label.baseline = QPointF(a.value(QStringLiteral("x")).toDouble(),
+                                 a.value(QStringLiteral("y")).toDouble());
+        label.size = a.value(QStringLiteral("font-size"), QStringLiteral("12")).toDouble();
+        label.bold = a.value(QStringLiteral("font-weight")) == QLatin1String("bold");
+        label.italic = a.value(QStringLiteral("font-style")) == QLatin1String("italic");
+        const QString anchor = a.value(QStringLiteral("text-anchor"));
+        label.anchor = anchor == QLatin1String("middle") ? Qt::AlignHCenter
+                       : anchor == QLatin1String("end")  ? Qt::AlignRight
+                                                         : Qt::AlignLeft;
+        label.family = a.value(QStringLiteral("font-family"), QStringLiteral("Arial"));
+        label.color = QColor(a.value(QStringLiteral("fill"), QStringLiteral("#000000")));
+        labels.append(label);
+    }
+    svg.remove(element);
+    return labels;
+}
+
 // Each drawing is read once and kept until the application ends: reading one costs about as
 // much as rendering it. Used from the user-interface thread only.
-std::map<int, std::unique_ptr<QSvgRenderer>>& renderers() {
-    static std::map<int, std::unique_ptr<QSvgRenderer>> loaded;
+std::map<int, Drawing>& drawings() {
+    static std::map<int, Drawing> loaded;
     static std::once_flag once;
-    std::call_once(once, [] { qAddPostRoutine([] { renderers().clear(); }); });
+    std::call_once(once, [] { qAddPostRoutine([] { drawings().clear(); }); });
     return loaded;
 }
 
 // The drawing of a picture; a resource that is missing or does not parse is no picture at all.
-QSvgRenderer& rendererFor(int number) {
+Drawing& drawingFor(int number) {
     const PictureEntry& entry = entryFor(number);
-    auto& loaded = renderers();
+    auto& loaded = drawings();
     const auto found = loaded.find(number);
     if (found != loaded.end()) {
-        return *found->second;
+        return found->second;
     }
     registerPictureResources();
-    auto renderer = std::make_unique<QSvgRenderer>();
-    if (!renderer->load(QString::fromLatin1(entry.resource))) {
+    QFile file(QString::fromLatin1(entry.resource));
+    if (!file.open(QIODevice::ReadOnly)) {
         RuntimeErrors::raise(RuntimeErrors::InvalidPicture);
     }
-    renderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
-    return *loaded.emplace(number, std::move(renderer)).first->second;
+    QString svg = QString::fromUtf8(file.readAll());
+    Drawing drawing;
+    drawing.labels = takeLabels(svg);
+    drawing.renderer = std::make_unique<QSvgRenderer>();
+    if (!drawing.renderer->load(svg.toUtf8())) {
+        RuntimeErrors::raise(RuntimeErrors::InvalidPicture);
+    }
+    drawing.renderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    drawing.units = drawing.renderer->viewBoxF().size();
+    return loaded.emplace(number, std::move(drawing)).first->second;
+}
+
+// Draws the drawing stretched into the rectangle: shapes first, then the texts over them.
+void draw(QPainter& painter, const Drawing& drawing, const QRectF& target) {
+    drawing.renderer->render(&painter, target);
+    if (drawing.labels.isEmpty() || drawing.units.isEmpty()) {
+        return;
+    }
+    // Fonts are set at a large pixel size and scaled down, so that fractional sizes keep
+    // their exact width.
+    constexpr int kFontPixels = 100;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / drawing.units.width(), target.height() / drawing.units.height());
+    for (const Label& label : drawing.labels) {
+        QFont font(label.family);
+        font.setPixelSize(kFontPixels);
+        font.setBold(label.bold);
+        font.setItalic(label.italic);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        const double advance = QFontMetricsF(font).horizontalAdvance(label.text);
+        const double shift = label.anchor == Qt::AlignRight     ? advance
+                             : label.anchor == Qt::AlignHCenter ? advance / 2
+                                                                : 0;
+        painter.save();
+        painter.translate(label.baseline);
+        painter.scale(label.size / kFontPixels, label.size / kFontPixels);
+        painter.setFont(font);
+        painter.setPen(label.color);
+        painter.drawText(QPointF(-shift, 0), label.text);
+        painter.restore();
+    }
+    painter.restore();
 }
 
 // The window icon drawn at whatever size is asked for, when it is asked for: most sizes are
@@ -112,14 +214,14 @@ QSize LogicalSize(int number) {
 }
 
 void Check(int number) {
-    (void)rendererFor(number);
+    (void)drawingFor(number);
 }
 
 QPixmap Render(int number, const QSize& logicalSize, qreal devicePixelRatio) {
     if (!(devicePixelRatio > 0)) {
         RuntimeErrors::raise(RuntimeErrors::InvalidProcedureCall);
     }
-    QSvgRenderer& renderer = rendererFor(number);
+    const Drawing& drawing = drawingFor(number);
     if (logicalSize.isEmpty()) {
         return QPixmap();
     }
@@ -141,21 +243,21 @@ QPixmap Render(int number, const QSize& logicalSize, qreal devicePixelRatio) {
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(logicalSize)));
+        draw(painter, drawing, QRectF(QPointF(0, 0), QSizeF(logicalSize)));
     }
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
 void Paint(QPainter& painter, int number, const QRectF& target) {
-    QSvgRenderer& renderer = rendererFor(number);
+    const Drawing& drawing = drawingFor(number);
     if (target.isEmpty()) {
         return;
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    renderer.render(&painter, target);
+    draw(painter, drawing, target);
     painter.restore();
 }
 

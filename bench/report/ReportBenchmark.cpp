@@ -11,6 +11,7 @@
 #include "tests/support/WorkedExample.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -43,7 +44,6 @@ void LetterPdf(QPrinter& printer, const QString& file) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
     printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
 }
 
 // The page drawn into the preview's paper image (200 pixels per inch, as the preview keeps it).
@@ -61,17 +61,19 @@ void DrawOnPaper(benchmark::State& state) {
 }
 BENCHMARK(DrawOnPaper)->Unit(benchmark::kMillisecond);
 
-// The page printed as one PDF document.
+// The page printed as one PDF document; the file's size in kilobytes as a counter.
 void DrawIntoPdf(benchmark::State& state) {
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
-    LetterPdf(printer, dir.filePath(QStringLiteral("report.pdf")));
+    const QString file = dir.filePath(QStringLiteral("report.pdf"));
+    LetterPdf(printer, file);
     const ReportContent content = WorkedExample();
     for (auto _ : state) {
         PrinterDestination destination(printer);
         ReportOutput::DrawOutput(destination, content, printer);
         benchmark::DoNotOptimize(destination.documentsEnded());
     }
+    state.counters["pdf_kB"] = static_cast<double>(QFileInfo(file).size()) / 1024.0;
 }
 BENCHMARK(DrawIntoPdf)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # End-to-end printing through the system's print spooler: starts the CUPS scheduler, adds a
-# queue that prints into PDF files (cups-pdf), prints the worked example's report with three
-# copies through the print preview's Print command, and checks that three one-page jobs came
-# out. Usage: tests/e2e/print-cups.sh BUILD_DIR
+# queue that prints into PDF files (cups-pdf), makes it the default printer, prints the worked
+# example's report with three copies through the print preview's Print command, and checks that
+# three one-page jobs came out. Then, when it started the scheduler itself, it stops the
+# scheduler while the program waits to print, and checks that the print is reported as a
+# printer error (482) and never becomes a job. On the way out it puts back the default printer,
+# removes a queue it added and stops a scheduler it started.
+# Usage: tests/e2e/print-cups.sh BUILD_DIR
 #
 # Skips (exit 0, with the reason) on a machine where the scheduler cannot run at all: not
 # root, CUPS or cups-pdf not installed, or a scheduler that does not come up.
@@ -34,20 +38,37 @@ work=$(mktemp -d)
 chmod 700 "$work"
 cupsd_pid=
 added_queue=
+default_changed=
+default_before=
+stop_scheduler() {
+    [ -n "$cupsd_pid" ] || return 0
+    kill "$cupsd_pid" 2>/dev/null
+    for _ in $(seq 1 50); do
+        kill -0 "$cupsd_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$cupsd_pid" 2>/dev/null || true
+    wait "$cupsd_pid" 2>/dev/null || true
+    cupsd_pid=
+}
+start_scheduler() {
+    /usr/sbin/cupsd -f >>"$work/cupsd.log" 2>&1 &
+    cupsd_pid=$!
+    wait_for 100 scheduler_running
+}
 cleanup() {
     set +e
+    if [ -n "$default_changed" ] || [ -n "$added_queue" ]; then
+        scheduler_running || start_scheduler
+    fi
+    if [ -n "$default_changed" ] && [ -n "$default_before" ]; then
+        lpadmin -d "$default_before" 2>/dev/null ||
+            echo "print-cups: could not put back the default printer $default_before" >&2
+    fi
     if [ -n "$added_queue" ]; then
         lpadmin -x "$queue" 2>/dev/null
     fi
-    if [ -n "$cupsd_pid" ]; then
-        kill "$cupsd_pid" 2>/dev/null
-        for _ in $(seq 1 50); do
-            kill -0 "$cupsd_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -9 "$cupsd_pid" 2>/dev/null
-        wait "$cupsd_pid" 2>/dev/null
-    fi
+    stop_scheduler
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -65,15 +86,15 @@ wait_for() {
 }
 scheduler_running() { lpstat -r 2>/dev/null | grep -q "is running"; }
 
+started_scheduler=
 if scheduler_running; then
     echo "print-cups: using the scheduler that is already running"
 else
-    /usr/sbin/cupsd -f >"$work/cupsd.log" 2>&1 &
-    cupsd_pid=$!
-    if ! wait_for 100 scheduler_running; then
+    if ! start_scheduler; then
         kill -0 "$cupsd_pid" 2>/dev/null || cupsd_pid=
         skip "the CUPS scheduler did not start here: $(tail -n 3 "$work/cupsd.log" | tr '\n' ' ')"
     fi
+    started_scheduler=yes
 fi
 
 if ! lpstat -p "$queue" >/dev/null 2>&1; then
@@ -81,7 +102,13 @@ if ! lpstat -p "$queue" >/dev/null 2>&1; then
     lpstat -p "$queue" >/dev/null 2>&1 || fail "could not add the $queue queue"
     added_queue=yes
 fi
-lpadmin -d "$queue"
+default_before=$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')
+if [ "$default_before" != "$queue" ]; then
+    # Without a default printer before, the queue stays the default only if it was there
+    # already; one this script added goes away with it.
+    default_changed=yes
+    lpadmin -d "$queue"
+fi
 
 # cups-pdf writes each job into the folder its configuration names, for the job's user.
 user=$(id -un)
@@ -120,4 +147,31 @@ while read -r file; do
     count=$((count + 1))
 done < <(new_files)
 [ "$count" -eq "$copies" ] || fail "expected $copies jobs, found $count"
-echo "print-cups: passed: $count one-page jobs (kept in $kept)"
+echo "print-cups: $count one-page jobs (kept in $kept)"
+
+# A print the spooler cannot take is a printer error, not a silent success.
+if [ -z "$started_scheduler" ]; then
+    echo "print-cups: passed (the stopped-spooler case needs a scheduler of its own; skipped)"
+    exit 0
+fi
+jobs_before=$(lpstat -W all -o "$queue" 2>/dev/null | wc -l)
+coproc printing {
+    QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" \
+        timeout 60 "$program" --copies 1 --wait 2>"$work/stopped.err"
+}
+read -r -t 30 ready <&"${printing[0]}" || fail "the report program did not get ready to print"
+[ "$ready" = ready ] || fail "the report program said \"$ready\" instead of getting ready"
+stop_scheduler
+scheduler_running && fail "the scheduler is still running"
+echo print >&"${printing[1]}"
+status=0
+wait "$printing_PID" || status=$?
+[ "$status" -ne 0 ] || fail "printing with the spooler stopped reported success"
+grep -q "Error Number.*: 482" "$work/stopped.err" ||
+    fail "no printer error (482) for the stopped spooler: $(tr '\n' ' ' <"$work/stopped.err")"
+grep -q "Printer error" "$work/stopped.err" || fail "the message does not say \"Printer error\""
+echo "print-cups: the stopped spooler was reported: $(grep -m1 "message box" "$work/stopped.err")"
+start_scheduler || fail "the scheduler did not start again"
+jobs_after=$(lpstat -W all -o "$queue" 2>/dev/null | wc -l)
+[ "$jobs_after" -eq "$jobs_before" ] || fail "a job appeared for the print that was reported failed"
+echo "print-cups: passed"

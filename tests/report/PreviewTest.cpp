@@ -1,4 +1,5 @@
 #include "platform/CommonDialog.h"
+#include "platform/MessageBox.h"
 #include "platform/MousePointer.h"
 #include "platform/Twips.h"
 #include "report/PictureSurface.h"
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void tooSmallWindowKeepsItsLayout();
     void printCopies_data();
     void printCopies();
+    void failedPrintIsReportedOnce();
     void cancelledDialogDoesNothing_data();
     void cancelledDialogDoesNothing();
     void setupKeepsTheOnScreenPage();
@@ -225,10 +227,18 @@ void PreviewTest::printCopies_data() {
     QTest::newRow("three") << 3;
 }
 
-// Each copy is its own one-page document, in portrait whatever the page setup was; the preview
-// is drawn anew afterwards.
+// Printed into a file, the copies are consecutive pages of the one file the user named, in
+// portrait whatever the page setup was; files the user did not name, even those named like
+// further copies, are left alone. The preview is drawn anew afterwards.
 void PreviewTest::printCopies() {
     QFETCH(int, copies);
+    const QByteArray untouched = "not a report";
+    const QStringList others = {"report-2.pdf", "report-3.pdf", "report (2).pdf", "report.pdf.1"};
+    for (const QString& name : others) {
+        QFile file(mDir->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(untouched);
+    }
     openPreview();
     mPrinter->setPageOrientation(QPageLayout::Landscape);
     CommonDialog::setHook([copies](CommonDialog& dialog, CommonDialog::Kind kind) {
@@ -243,19 +253,51 @@ void PreviewTest::printCopies() {
     QCOMPARE(MousePointer::Get(), int(MousePointer::Arrow));
     QCOMPARE(mDrawings, 1 + copies + 1);
 
-    const QStringList names = {"report.pdf", "report-2.pdf", "report-3.pdf", "report-4.pdf"};
-    for (int copy = 1; copy <= names.size(); ++copy) {
-        const QString file = mDir->filePath(names.at(copy - 1));
-        QCOMPARE(QFile::exists(file), copy <= copies);
-        if (copy <= copies) {
-            QCOMPARE(PdfPages(file), 1);
-            const QList<PdfWord> words = PdfWords(file);
-            QVERIFY(!words.isEmpty());
-            QCOMPARE(words.first().text, QStringLiteral("Lacewright"));
+    const QString named = mDir->filePath(QStringLiteral("report.pdf"));
+    QCOMPARE(QFile::exists(named), copies > 0);
+    if (copies > 0) {
+        QCOMPARE(PdfPages(named), copies);
+        int titles = 0;
+        for (const PdfWord& word : PdfWords(named)) {
+            titles += word.text == QLatin1String("Lacewright") ? 1 : 0;
         }
+        QCOMPARE(titles, copies);  // one whole report on every page
     }
-    QCOMPARE(mPrinter->outputFileName(), mDir->filePath(QStringLiteral("report.pdf")));
+    QStringList expected = others;
+    if (copies > 0) {
+        expected << QStringLiteral("report.pdf");
+    }
+    QStringList found = QDir(mDir->path()).entryList(QDir::Files);
+    expected.sort();
+    found.sort();
+    QCOMPARE(found, expected);
+    for (const QString& name : others) {
+        QFile file(mDir->filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), untouched);
+    }
+    QCOMPARE(mPrinter->outputFileName(), named);
     QCOMPARE(mPrinter->pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+// A file that cannot be written is one printer error for the whole print, not one per copy,
+// and the preview is still drawn anew.
+void PreviewTest::failedPrintIsReportedOnce() {
+    const QString file = mDir->filePath(QStringLiteral("no such folder/report.pdf"));
+    mPrinter->setOutputFileName(file);
+    openPreview();
+    CommonDialog::setHook([](CommonDialog& dialog, CommonDialog::Kind) {
+        dialog.Copies = 3;
+        return true;
+    });
+    mFixture->boxes().answer(MsgBox::Ignore);
+    mForm->cmdBUTTON(0)->click();
+    QCOMPARE(mFixture->boxes().boxes().size(), 1);
+    const QString text = mFixture->boxes().boxes().first().text;
+    QVERIFY2(text.contains(QLatin1String("482")) && text.contains(QLatin1String("Printer error")),
+             qPrintable(text));
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(mDrawings, 1 + 1 + 1);  // opening, the one copy tried, the preview again
 }
 
 void PreviewTest::cancelledDialogDoesNothing_data() {

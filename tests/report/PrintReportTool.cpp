@@ -3,11 +3,12 @@
 // Used by the end-to-end test through the system's print spooler and for looking at the page.
 //
 //   lw_print_report [--copies N] [--decimals N] [--letter] [--output FILE.pdf]
-//                   [--paper FILE.png] [--preview]
+//                   [--paper FILE.png] [--preview] [--wait]
 //
-// Without --output the report goes to the default printer; --letter sets Letter paper with
-// quarter-inch margins. Any message box (a printer error
-// among them) is written to standard error and makes the program fail.
+// Without --output the report goes to the default printer; --letter sets Letter paper. With
+// --wait the program stops before printing until a line arrives on its standard input, so that
+// the print spooler can be changed in between. Any message box (a printer error among them) is
+// written to standard error and makes the program fail.
 
 #include "document/frmLacewright.h"
 #include "platform/CommonDialog.h"
@@ -60,7 +61,8 @@ int main(int argc, char** argv) {
          {QStringLiteral("output"), QStringLiteral("print to this PDF file"),
           QStringLiteral("file")},
          {QStringLiteral("paper"), QStringLiteral("save the paper image"), QStringLiteral("file")},
-         {QStringLiteral("preview"), QStringLiteral("show the preview")}});
+         {QStringLiteral("preview"), QStringLiteral("show the preview")},
+         {QStringLiteral("wait"), QStringLiteral("wait for a line on standard input to print")}});
     options.process(app);
 
     QTemporaryDir folder;
@@ -84,7 +86,6 @@ int main(int argc, char** argv) {
     QPrinter& printer = ThePrinter();
     if (options.isSet(QStringLiteral("letter"))) {
         printer.setPageSize(QPageSize(QPageSize::Letter));
-        printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
     }
     if (options.isSet(QStringLiteral("output"))) {
         printer.setOutputFileName(options.value(QStringLiteral("output")));
@@ -106,6 +107,14 @@ int main(int argc, char** argv) {
         CommonDialog::setHook({});
         form.exec();
     } else if (copies > 0) {
+        if (options.isSet(QStringLiteral("wait"))) {
+            std::printf("ready\n");
+            std::fflush(stdout);
+            char line[16];
+            if (std::fgets(line, sizeof line, stdin) == nullptr) {
+                return 1;
+            }
+        }
         form.cmdBUTTON_Click(0);
     }
     return failed ? 1 : 0;

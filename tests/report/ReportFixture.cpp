@@ -115,7 +115,14 @@ int PdfPages(const QString& pdfFile) {
 void UseLetterPdf(QPrinter& printer, const QString& pdfFile) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdfFile);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
+    const QMarginsF quarterInch(0.25, 0.25, 0.25, 0.25);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                      quarterInch, QPageLayout::Inch, quarterInch));
+}
+
+void UsePaperPdf(QPrinter& printer, const QString& pdfFile, QPageSize::PageSizeId paper) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfFile);
+    printer.setPageSize(QPageSize(paper));
     printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
 }

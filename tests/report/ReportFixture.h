@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPageSize>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -66,5 +67,8 @@ QList<PdfWord> PdfWords(const QString& pdfFile);
 // The page count poppler reports, -1 when the file is no PDF.
 int PdfPages(const QString& pdfFile);
 
-// Letter paper with quarter-inch margins: a drawing area of 8.0 by 10.5 inches, into a file.
+// Letter paper on a printer that cannot print the outer quarter inch: a drawing area of 8.0 by
+// 10.5 inches, into a file.
 void UseLetterPdf(QPrinter& printer, const QString& pdfFile);
+// A paper printed to its edges, as a PDF file is, with the toolkit's ordinary page margins.
+void UsePaperPdf(QPrinter& printer, const QString& pdfFile, QPageSize::PageSizeId paper);
