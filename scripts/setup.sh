@@ -11,7 +11,7 @@ set -euo pipefail
 
 run_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libcups2-dev
     fonts-liberation2
 )
 package_packages=(dpkg-dev)
