@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QUrl>
 
 namespace {
 const QString kHelpFile = QStringLiteral(LW_HELP_SOURCE);
@@ -139,10 +140,15 @@ void HelpTest::everyTopicScrollsToTheTop() {
     QVERIFY2(anchors.size() >= 7, "the contents and the six topics have their anchors");
     for (const auto& [name, block] : anchors) {
         browser->verticalScrollBar()->setValue(0);
+        bool numbered = false;
+        const long context = name.toLong(&numbered);
         if (name == QLatin1String("contents")) {
             HelpWindow::Request(kHelpFile, HelpWindow::Contents, 0);
+        } else if (numbered) {
+            HelpWindow::Request(kHelpFile, HelpWindow::Topic, context);
         } else {
-            HelpWindow::Request(kHelpFile, HelpWindow::Topic, name.toLong());
+            // A topic without a context number is reached by its link in the contents.
+            browser->setSource(browser->source().resolved(QUrl(QLatin1Char('#') + name)));
         }
         QCOMPARE(window->currentTopic(), name);
         const QTextBlock top = browser->cursorForPosition(QPoint(4, 2)).block();
