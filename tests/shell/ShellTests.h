@@ -63,6 +63,10 @@ private Q_SLOTS:
     void oneWindowForEveryRequest();
     void quitClosesWindow();
     void missingHelpFileSaysSo();
+    void everyTopicScrollsToTheTop_data();
+    void everyTopicScrollsToTheTop();
+    void keysCloseWindow_data();
+    void keysCloseWindow();
 };
 
 class OldComponentTest : public QObject {
