@@ -1,6 +1,7 @@
 #include "document/Recalculation.h"
 
 #include "calc/clsLacewright.h"
+#include "document/DocumentSides.h"
 #include "document/NumberText.h"
 #include "document/WheelDocument.h"
 #include "errors/ErrorTrap.h"
@@ -9,42 +10,22 @@
 
 namespace {
 
-// Input and result indices of one side of the wheel.
-struct Side {
-    int flangeDiameter;
-    int locknutToFlange;
-    int lacingList;
-    int tension;
-    int spokeLength;
-    int spokeStretch;
-    int torsionalElasticity;
-    int torsionalStiffness;
-};
+using namespace DocumentSides;
 
-constexpr Side LeftSide{2, 4, 3, 9, 0, 2, 7, 9};
-constexpr Side RightSide{3, 5, 4, 10, 1, 3, 8, 10};
-constexpr int OverLocknuts = 6;
-constexpr int RimMeasurement1 = 7;
-constexpr int RimMeasurement2 = 8;
-constexpr int SpokeCountList = 1;
-constexpr int SpokeDiameterList = 2;
-constexpr int CenterToFlangeLeft = 4;
-constexpr int CenterToFlangeRight = 5;
-constexpr int RimDiameterResult = 6;
+constexpr int CenterToFlangeLeft = LeftSide.centerToFlange;
+constexpr int CenterToFlangeRight = RightSide.centerToFlange;
 
 class RecalculationPass {
 public:
     RecalculationPass(const WheelDocument& document, const RecalculationContext& context)
         : mDoc(document), mCtx(context), mTrap(QStringLiteral("subCalculate")) {}
 
-    void run() {
+    bool run() {
         if (mCtx.windowVisible && !computeResults()) {
-            return;
+            return false;
         }
-        if (!mTrap.step([this] { mDoc.setStatusText(mCtx.calculator.Error_Description()); })) {
-            return;
-        }
-        (void)mTrap.step([this] { mDoc.setStatusIsError(mCtx.calculator.Error()); });
+        return mTrap.step([this] { mDoc.setStatusText(mCtx.calculator.Error_Description()); }) &&
+               mTrap.step([this] { mDoc.setStatusIsError(mCtx.calculator.Error()); });
     }
 
 private:
@@ -111,6 +92,6 @@ private:
 
 }  // namespace
 
-void RunRecalculation(const WheelDocument& document, const RecalculationContext& context) {
-    RecalculationPass(document, context).run();
+bool RunRecalculation(const WheelDocument& document, const RecalculationContext& context) {
+    return RecalculationPass(document, context).run();
 }

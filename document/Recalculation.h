@@ -20,5 +20,6 @@ struct RecalculationContext {
 };
 
 // Reads every input, computes both sides and writes the eleven results and the status. Every
-// step runs in the error trap of "subCalculate"; an ignored error ends the pass at once.
-void RunRecalculation(const WheelDocument& document, const RecalculationContext& context);
+// step runs in the error trap of "subCalculate"; an ignored error ends the pass at once, and
+// the answer is then false.
+bool RunRecalculation(const WheelDocument& document, const RecalculationContext& context);

@@ -1,6 +1,7 @@
 #include "document/frmLacewright.h"
 
 #include "calc/RimDiameter.h"
+#include "document/BuildFigures.h"
 #include "document/EditMenu.h"
 #include "document/EditingRules.h"
 #include "document/FocusOrder.h"
@@ -14,6 +15,7 @@
 #include "platform/ElasticPanel.h"
 #include "platform/IndexTab.h"
 #include "platform/ListBox.h"
+#include "platform/RuntimeError.h"
 #include "platform/TextBox.h"
 #include "resources/Pictures.h"
 
@@ -186,6 +188,10 @@ bool frmLacewright::statusIsError() const {
     return mControls->document.statusIsError();
 }
 
+const WheelDocument& frmLacewright::document() const {
+    return mControls->document;
+}
+
 // --- Editing rules -------------------------------------------------------------------------
 
 void frmLacewright::txtBOX_Change(int index) {
@@ -263,7 +269,13 @@ void frmLacewright::loadPicture(ElasticPanel* panel, int number, const QSize& lo
         return;
     }
     panel->setPictureSource([this, number, logicalSize] {
-        return Pictures::Render(number, logicalSize, devicePixelRatioF());
+        // Drawn from inside a paint, where no error can be put to the user: a drawing that
+        // cannot be read leaves the panel without its picture.
+        try {
+            return Pictures::Render(number, logicalSize, devicePixelRatioF());
+        } catch (const RuntimeError&) {
+            return QPixmap();
+        }
     });
     shown = number;
 }
@@ -295,7 +307,16 @@ void frmLacewright::subCalculate() {
     const RimDiameterRule rule = [this](double r1, double r2, bool circumference) {
         return funRimDiameter(r1, r2, circumference);
     };
-    RunRecalculation(mControls->document, {mCalculator, msFormat, isVisible(), pRim(), rule});
+    const WheelDocument& document = mControls->document;
+    const bool complete =
+        RunRecalculation(document, {mCalculator, msFormat, isVisible(), pRim(), rule});
+    // The build figures follow the results: none while the status is red or the pass was left
+    // early; a hidden pass leaves the results, and so their figures, as they were.
+    if (!complete || statusIsError()) {
+        BuildFigures::Show(document, std::nullopt, msFormat);
+    } else if (isVisible()) {
+        BuildFigures::Show(document, BuildFigures::FiguresOf(document, pRim()), msFormat);
+    }
 }
 
 double frmLacewright::funRimDiameter(double rVal1, double rVal2, bool bCircumference) {

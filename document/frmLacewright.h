@@ -17,6 +17,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class TextBox;
+struct WheelDocument;
 
 // The main window. Its controls are the storage of the one wheel document: inputs hold the
 // typed text, lists their positions, the two mode buttons their captions, results the
@@ -47,6 +48,8 @@ public:
     QString resultText(int index) const;
     QString statusText() const;
     bool statusIsError() const;
+    // The document the controls hold, for the units that read it whole.
+    const WheelDocument& document() const;
 
     // --- Modes and decimals --------------------------------------------------------------
     bool pHub() const;

@@ -41,10 +41,18 @@ QString ImportErrorText(int code) {
     }
 }
 
+QString RefusedFileText() {
+    return QCoreApplication::translate(
+        "WheelFileReader", "Sorry, this is not a Lacewright File, or the data maybe corrupted.");
+}
+
 WheelFileReader::WheelFileReader(frmLacewright& form) : mForm(form) {}
 
 bool WheelFileReader::read(const QString& path) {
-    const WheelReader::Reading reading = WheelReader::ReadFile(path);
+    return apply(WheelReader::ReadFile(path));
+}
+
+bool WheelFileReader::apply(const WheelReader::Reading& reading) {
     for (const int code : reading.errors) {
         vsaLACEWRIGHT_Error(code);
     }
@@ -75,10 +83,7 @@ void WheelFileReader::vsaLACEWRIGHT_Scan(const WheelReader::Reading& reading) {
 void WheelFileReader::refuse() {
     ErrorTrap trap(QStringLiteral("vsaLACEWRIGHT_Scan"));
     if (!trap.step([&] {
-            MsgBox::Show(QCoreApplication::translate("WheelFileReader",
-                                                     "Sorry, this is not a Lacewright File, or "
-                                                     "the data maybe corrupted."),
-                         MsgBox::OKOnly | MsgBox::Information, kProgramTitle);
+            MsgBox::Show(RefusedFileText(), MsgBox::OKOnly | MsgBox::Information, kProgramTitle);
         })) {
         return;
     }

@@ -16,6 +16,8 @@ public:
     // Reads the file; true when it was accepted as a wheel file. Does not touch msFilename or
     // mbChanged: the callers do.
     bool read(const QString& path);
+    // The same for a file the reader core has read already.
+    bool apply(const WheelReader::Reading& reading);
 
 private:
     void vsaLACEWRIGHT_Scan(const WheelReader::Reading& reading);
@@ -32,3 +34,6 @@ bool OpenWheelFile(frmLacewright& form, const QString& path);
 
 // The text for an error code of the line reader.
 QString ImportErrorText(int code);
+
+// What the user is told of a file that is no wheel file.
+QString RefusedFileText();

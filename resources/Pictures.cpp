@@ -1,15 +1,23 @@
 #include "resources/Pictures.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QRawFont>
 #include <QRegularExpression>
+#include <QResource>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QtMath>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -45,7 +53,8 @@ const PictureEntry kPictures[] = {
     {AppIcon, ":/pictures/icon.svg", QSize(256, 256)},
 };
 
-constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// The sizes a window manager asks for; the larger desktop icons are files of their own.
+constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64};
 
 const PictureEntry& entryFor(int number) {
     for (const PictureEntry& entry : kPictures) {
@@ -54,6 +63,11 @@ const PictureEntry& entryFor(int number) {
         }
     }
     RuntimeErrors::raise(RuntimeErrors::InvalidPicture);
+}
+
+QString resourcePath(const PictureEntry& entry) {
+    registerPictureResources();
+    return QString::fromLatin1(entry.resource);
 }
 
 // A text of a drawing. The drawings' texts are drawn as text by the painter, not by the SVG
@@ -131,8 +145,7 @@ Drawing& drawingFor(int number) {
     if (found != loaded.end()) {
         return found->second;
     }
-    registerPictureResources();
-    QFile file(QString::fromLatin1(entry.resource));
+    QFile file(resourcePath(entry));
     if (!file.open(QIODevice::ReadOnly)) {
         RuntimeErrors::raise(RuntimeErrors::InvalidPicture);
     }
@@ -181,6 +194,124 @@ void draw(QPainter& painter, const Drawing& drawing, const QRectF& target) {
     painter.restore();
 }
 
+// --- Rendered pictures kept in the user's cache folder -------------------------------------
+// Reading the drawings and rendering them costs more than the rest of the window's set-up, and
+// their result changes only with the build: each rendering is kept as raw pixels, keyed by the
+// drawing, the toolkit and font that rendered it and the layout of the file, as desktop icon
+// caches are.
+// Change the last character of the magic whenever the way a picture is drawn changes.
+
+constexpr char kCacheMagic[8] = {'L', 'W', 'P', 'I', 'C', 'T', '2', '\n'};
+constexpr QImage::Format kCacheFormat = QImage::Format_ARGB32_Premultiplied;
+
+struct CacheHeader {
+    char magic[8];
+    char key[40];  // hexadecimal SHA-1 of what the pixels were made from
+    qint32 width;
+    qint32 height;
+    double devicePixelRatio;
+    qint32 bytesPerLine;
+    qint32 format;
+};
+
+QString& chosenCacheFolder() {
+    static QString folder;
+    return folder;
+}
+
+QString cacheFolder() {
+    if (!chosenCacheFolder().isEmpty()) {
+        return chosenCacheFolder();
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+           QStringLiteral("/pictures");
+}
+
+// The drawing's texts are drawn in the system's Arial: a new version of that font is another
+// rendering too. Its header table holds the font's revision and checksum.
+QByteArray buildKey(const PictureEntry& entry) {
+    static std::map<int, QByteArray> keys;
+    const auto found = keys.find(entry.number);
+    if (found != keys.end()) {
+        return found->second;
+    }
+    const QByteArray drawing = QResource(resourcePath(entry)).uncompressedData();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(drawing);
+    hash.addData(QByteArrayView(qVersion()));
+    hash.addData(QByteArrayView(kCacheMagic, sizeof kCacheMagic));
+    if (drawing.contains("<text")) {
+        hash.addData(QRawFont::fromFont(QFont(QStringLiteral("Arial"))).fontTable("head"));
+    }
+    return keys.emplace(entry.number, hash.result().toHex()).first->second;
+}
+
+QString cacheFile(const QString& folder, int number, const QSize& pixels, qreal ratio) {
+    return QStringLiteral("%1/%2-%3x%4@%5.pixels")
+        .arg(folder)
+        .arg(number)
+        .arg(pixels.width())
+        .arg(pixels.height())
+        .arg(ratio, 0, 'g', 17);
+}
+
+// The kept rendering, or a null image when there is none or it does not fit this build.
+QImage readCached(const QString& path, const QByteArray& key, const QSize& pixels, qreal ratio) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QImage();
+    }
+    CacheHeader header{};
+    QImage image(pixels, kCacheFormat);
+    if (image.isNull() || file.size() != qint64(sizeof header) + qint64(image.sizeInBytes()) ||
+        file.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header) ||
+        std::memcmp(header.magic, kCacheMagic, sizeof kCacheMagic) != 0 ||
+        QByteArrayView(header.key, sizeof header.key) != key || header.width != pixels.width() ||
+        header.height != pixels.height() || header.devicePixelRatio != ratio ||
+        header.bytesPerLine != image.bytesPerLine() || header.format != int(kCacheFormat) ||
+        file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) !=
+            image.sizeInBytes()) {
+        return QImage();
+    }
+    return image;
+}
+
+// Keeping a rendering is an optimisation: a folder that cannot be written only means the
+// picture is rendered again next time.
+void writeCached(const QString& folder, const QString& path, const QByteArray& key,
+                 const QImage& image, qreal ratio) {
+    if (!QDir().mkpath(folder)) {
+        return;
+    }
+    CacheHeader header{};
+    std::memcpy(header.magic, kCacheMagic, sizeof kCacheMagic);
+    std::memcpy(header.key, key.constData(), qMin(qsizetype(sizeof header.key), key.size()));
+    header.width = image.width();
+    header.height = image.height();
+    header.devicePixelRatio = ratio;
+    header.bytesPerLine = int(image.bytesPerLine());
+    header.format = int(image.format());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(reinterpret_cast<const char*>(&header), sizeof header);
+        file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+        (void)file.commit();
+    }
+}
+
+QImage drawImage(int number, const QSize& logicalSize, const QSize& pixels, qreal ratio) {
+    QImage image(pixels, kCacheFormat);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        draw(painter, drawingFor(number), QRectF(QPointF(0, 0), QSizeF(logicalSize)));
+    }
+    return image;
+}
+
 // The window icon drawn at whatever size is asked for, when it is asked for: most sizes are
 // never shown.
 class PictureIconEngine : public QIconEngine {
@@ -214,14 +345,20 @@ QSize LogicalSize(int number) {
 }
 
 void Check(int number) {
-    (void)drawingFor(number);
+    if (!QFile::exists(resourcePath(entryFor(number)))) {
+        RuntimeErrors::raise(RuntimeErrors::InvalidPicture);
+    }
+}
+
+void setCacheFolder(const QString& folder) {
+    chosenCacheFolder() = folder;
 }
 
 QPixmap Render(int number, const QSize& logicalSize, qreal devicePixelRatio) {
     if (!(devicePixelRatio > 0)) {
         RuntimeErrors::raise(RuntimeErrors::InvalidProcedureCall);
     }
-    const Drawing& drawing = drawingFor(number);
+    Check(number);
     if (logicalSize.isEmpty()) {
         return QPixmap();
     }
@@ -236,15 +373,16 @@ QPixmap Render(int number, const QSize& logicalSize, qreal devicePixelRatio) {
     }
     const QSize pixels(qCeil(logicalSize.width() * devicePixelRatio),
                        qCeil(logicalSize.height() * devicePixelRatio));
-    pixmap = QPixmap(pixels);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        draw(painter, drawing, QRectF(QPointF(0, 0), QSizeF(logicalSize)));
+    const QString folder = cacheFolder();
+    const QString file = cacheFile(folder, number, pixels, devicePixelRatio);
+    const QByteArray build = buildKey(entryFor(number));
+    QImage image = readCached(file, build, pixels, devicePixelRatio);
+    if (image.isNull()) {
+        image = drawImage(number, logicalSize, pixels, devicePixelRatio);
+        writeCached(folder, file, build, image, devicePixelRatio);
     }
+    image.setDevicePixelRatio(devicePixelRatio);
+    pixmap = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }

@@ -33,14 +33,20 @@ constexpr int AppIcon = 102;       // the window icon
 // Logical size of a picture (351 × 261 for the diagrams, 369 × 423 for the wheel ...).
 QSize LogicalSize(int number);
 
-// Makes sure the picture exists and its drawing can be read: run-time error 481 "Invalid
-// picture" otherwise. After it, rendering and painting that picture raise no error.
+// Makes sure the picture exists, without reading its drawing: run-time error 481 "Invalid
+// picture" otherwise.
 void Check(int number);
 
 // Renders the picture at a logical size for a device pixel ratio. A picture that does not
-// exist is run-time error 481 "Invalid picture". Each size and ratio is rendered once and then
-// kept in the pixmap cache.
+// exist, or whose drawing cannot be read, is run-time error 481 "Invalid picture". Each size
+// and ratio is rendered once and then kept in the pixmap cache, and in the user's cache folder
+// for the next run of the same build; a kept rendering that is missing, damaged or from
+// another build is rendered again.
 QPixmap Render(int number, const QSize& logicalSize, qreal devicePixelRatio);
+
+// The folder for kept renderings; empty (the default) is "pictures" in the user's cache
+// location.
+void setCacheFolder(const QString& folder);
 
 // Paints the picture stretched into a rectangle of the painter's device, at its resolution.
 void Paint(QPainter& painter, int number, const QRectF& target);
@@ -48,7 +54,8 @@ void Paint(QPainter& painter, int number, const QRectF& target);
 // The sizes of the desktop icons kept as PNG files beside the drawing (resources/icons).
 inline constexpr int DesktopIconSizes[] = {16, 32, 48, 64, 128, 256};
 
-// The window icon, with every size from 16 to 256, each drawn when it is first asked for.
+// The window icon, offered at the sizes a window manager uses (16 to 64), each drawn when it
+// is first asked for; any other size is drawn on request.
 QIcon WindowIcon();
 
 }  // namespace Pictures

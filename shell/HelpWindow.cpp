@@ -7,7 +7,9 @@
 
 #include <QFileInfo>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
+#include <QTextFrame>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -38,9 +40,42 @@ HelpWindow*& instance() {
     static HelpWindow* window = nullptr;
     return window;
 }
+
+// Leaves a window's height of space after the last topic, so that every topic, the last ones
+// too, can be scrolled up to the top of the window when it is opened.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
+        QTextBrowser::doSetSource(name, type);
+        if (makeRoomAfterLastTopic() && !name.fragment().isEmpty()) {
+            scrollToAnchor(name.fragment());
+        }
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QTextBrowser::resizeEvent(event);
+        makeRoomAfterLastTopic();
+    }
+
+private:
+    // True when the space had to change.
+    bool makeRoomAfterLastTopic() {
+        QTextFrame* root = document()->rootFrame();
+        QTextFrameFormat format = root->frameFormat();
+        const qreal room = viewport()->height();
+        if (format.bottomMargin() == room) {
+            return false;
+        }
+        format.setBottomMargin(room);
+        root->setFrameFormat(format);
+        return true;
+    }
+};
 }  // namespace
 
-HelpWindow::HelpWindow() : mBrowser(new QTextBrowser(this)) {
+HelpWindow::HelpWindow() : mBrowser(new HelpBrowser(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Lacewright Help"));
     auto* contents = new QPushButton(tr("&Contents"), this);
@@ -56,6 +91,10 @@ HelpWindow::HelpWindow() : mBrowser(new QTextBrowser(this)) {
     connect(contents, &QPushButton::clicked, this,
             [this] { showTopic(mFile, QStringLiteral("contents")); });
     connect(back, &QPushButton::clicked, mBrowser, &QTextBrowser::backward);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+    }
     resize(Twips::toPixelsX(7200), Twips::toPixelsY(8640));
 }
 

@@ -5,6 +5,7 @@
 #include "resources/Pictures.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainWindowSteps.h"
+#include "shell/StartUpStyle.h"
 #include "shell/frmSPLASH.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,7 @@ void giveFirstControlTheFocus(QWidget& window) {
 namespace modMain {
 
 std::unique_ptr<frmLacewright> Main(const QString& commandLine) {
+    StartUpStyle::Install();
     ErrorTrap trap(QStringLiteral("Main"));
     std::unique_ptr<frmSPLASH> splash;
     std::unique_ptr<frmLacewright> form;
@@ -43,6 +45,9 @@ std::unique_ptr<frmLacewright> Main(const QString& commandLine) {
     }) && trap.step([&] {
         splash->show();
         splash->repaint();
+        // On a window system that shows windows only when its events run, the splash would
+        // otherwise appear only after everything has loaded.
+        (void)splash->waitUntilPainted();
     }) && trap.step([&] {
         AppHelp::SetHelpFile(AppHelp::DefaultHelpFile());
         HelpWindow::Register();

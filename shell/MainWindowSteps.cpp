@@ -1,5 +1,6 @@
 #include "shell/MainWindowSteps.h"
 
+#include "calc/WheelAnalysis.h"
 #include "document/frmLacewright.h"
 #include "errors/ErrorTrap.h"
 #include "files/FileCommands.h"
@@ -80,8 +81,8 @@ void Form_Load(frmLacewright& form, const QString& commandLine, int componentVer
         form.msFilename =
             WindowSettings::Read(WindowSettings::kLastFile, WindowSettings::DefaultLastFile());
     }) && trap.step([&] {
-        form.mCalculator.SpokeHoleDiameter(2.4);
-        form.mCalculator.ModulasOfElasticity(21000);
+        form.mCalculator.SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+        form.mCalculator.ModulasOfElasticity(calc::kModulusOfElasticity);
     }) && trap.step([&] {
         for (int list = 1; list <= 4; ++list) {
             form.mlLastListIndex.at(static_cast<std::size_t>(list)) = -1;

@@ -8,9 +8,11 @@
 #include "shell/WindowSettings.h"
 
 #include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <functional>
 
@@ -63,6 +65,17 @@ private:
     std::function<void(int)> mHandler;
 };
 
+// The window is disabled while the program finishes loading; on the original platform a disabled
+// form did not grey its labels, so the disabled colours are the active ones.
+QPalette sameWhenDisabled(QPalette palette) {
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colourRole = static_cast<QPalette::ColorRole>(role);
+        palette.setBrush(QPalette::Disabled, colourRole,
+                         palette.brush(QPalette::Active, colourRole));
+    }
+    return palette;
+}
+
 constexpr int kOutlineWidth = 5175;
 constexpr int kOutlineHeight = 4095;
 
@@ -79,7 +92,7 @@ frmSPLASH::frmSPLASH(QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Pictures::WheelPaper);
     palette.setColor(QPalette::WindowText, Pictures::Ink);
-    setPalette(palette);
+    setPalette(sameWhenDisabled(palette));
     buildControls();
     Form_Load();
 }
@@ -128,7 +141,7 @@ void frmSPLASH::addMakerName(int index, int left, int top, const QColor& colour)
     label->setFont(arial(27.75, true, true));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    label->setPalette(sameWhenDisabled(palette));
     label->setText(QStringLiteral("Bramblecog "));
     label->adjustSize();
 }
@@ -165,10 +178,32 @@ void frmSPLASH::setPicture(const QPixmap& picture) {
     update();
 }
 
+bool frmSPLASH::waitUntilPainted(int limitMilliseconds) {
+    if (mPainted || !isVisible()) {
+        return mPainted;
+    }
+    // The window system shows the window and asks for its first paint only when its events
+    // run; user input stays queued until the start-up lets events run as a whole.
+    QEventLoop loop;
+    connect(this, &frmSPLASH::painted, &loop, &QEventLoop::quit);
+    QTimer::singleShot(limitMilliseconds, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return mPainted;
+}
+
+void frmSPLASH::hideEvent(QHideEvent* event) {
+    mPainted = false;
+    QDialog::hideEvent(event);
+}
+
 void frmSPLASH::paintEvent(QPaintEvent*) {
     if (!mPicture.isNull()) {
         QPainter painter(this);
         painter.drawPixmap(0, 0, mPicture);
+    }
+    if (!mPainted) {
+        mPainted = true;
+        Q_EMIT painted();
     }
 }
 

@@ -19,6 +19,12 @@ public:
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return mPicture; }
 
+    // Once shown, waits until the window is on screen and painted, at most the time limit.
+    // User input stays queued meanwhile, so no click or key goes anywhere before the start-up
+    // lets events run. True when the window has been painted since it was last shown.
+    bool waitUntilPainted(int limitMilliseconds = 500);
+    bool paintedSinceShown() const { return mPainted; }
+
     // lblABOUT(0..9)
     QLabel* lblABOUT(int index) const { return mLabels.at(static_cast<std::size_t>(index)); }
     // shpABOUT(0..1): the two outlines of the etched frame.
@@ -28,7 +34,11 @@ public:
     static constexpr int kWidthTwips = 5460;
     static constexpr int kHeightTwips = 4365;
 
+Q_SIGNALS:
+    void painted();
+
 protected:
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -43,4 +53,5 @@ private:
     std::array<QLabel*, 10> mLabels{};
     std::array<QWidget*, 2> mShapes{};
     QPixmap mPicture;
+    bool mPainted = false;
 };

@@ -1,4 +1,6 @@
 #include "shell/Main.h"
+#include "shell/CommandLine.h"
+#include "shell/HeadlessRun.h"
 #include "shell/SessionEnd.h"
 #include "shell/Translations.h"
 
@@ -38,15 +40,49 @@ private:
     bool mQuitting = false;
 };
 
+void print(const QString& text, std::FILE* stream) {
+    std::fputs(qPrintable(text), stream);
+    std::fflush(stream);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    // The command line is read before any application object: help, version and a misuse need
+    // no display, and the commands without a window get one that draws off screen.
+    const CommandLine::Request request = CommandLine::Parse(arguments);
+    using Action = CommandLine::Request::Action;
+    switch (request.action) {
+        case Action::Help: {
+            // The help's usage line names the program as it was called.
+            const QCoreApplication core(argc, argv);
+            print(CommandLine::Parse(arguments).text, stdout);
+            return 0;
+        }
+        case Action::Version:
+            print(request.text, stdout);
+            return 0;
+        case Action::Misuse:
+            print(request.text, stderr);
+            return CommandLine::kMisuseExitCode;
+        case Action::Headless: {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QApplication app(argc, argv);
+            return HeadlessRun::Run(request, stdout, stderr);
+        }
+        case Action::Window:
+            break;
+    }
+
     QApplication app(argc, argv);
     modMain::InstallTranslations(QLocale());
     // The run ends with the main window's unload step, not when the last window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
-    const std::unique_ptr<frmLacewright> form =
-        modMain::Main(QApplication::arguments().mid(1).join(QLatin1Char(' ')));
+    const std::unique_ptr<frmLacewright> form = modMain::Main(request.windowCommandLine);
     // A start-up left before the window could be shown leaves nothing to work with.
     if (!form || !form->isVisible()) {
         return 0;

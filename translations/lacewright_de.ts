@@ -125,6 +125,17 @@
     </message>
 </context>
 <context>
+    <name>BuildFigures</name>
+    <message>
+        <source>Order %1 mm (2-mm series: %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bracing angle %1°.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommonDialog</name>
     <message>
         <source>%1 already exists.

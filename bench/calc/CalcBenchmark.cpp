@@ -1,3 +1,4 @@
+#include "calc/WheelAnalysis.h"
 #include "calc/clsLacewright.h"
 
 #include <benchmark/benchmark.h>
@@ -73,6 +74,25 @@ void BareFormulas(benchmark::State& state) {
     }
 }
 BENCHMARK(BareFormulas);
+
+// The build figures of a dished rear wheel: the calculator's chain again, the bracing angles,
+// the lengths to order and the balanced tension. The window computes them once per pass.
+void WheelFigures(benchmark::State& state) {
+    calc::AnalysisInputs inputs;
+    inputs.rimDiameter = kRimDiameter;
+    inputs.overLocknuts = kOverLocknuts;
+    inputs.spokeCount = kSpokeCount;
+    inputs.spokeDiameter = kLeft.spokeDiameter;
+    inputs.sides = {calc::AnalysisSide{kLeft.flangeDiameter, kLeft.locknutToFlange,
+                                       kLeft.lacingPattern, kLeft.tension},
+                    calc::AnalysisSide{kRight.flangeDiameter, kRight.locknutToFlange,
+                                       kRight.lacingPattern, kRight.tension}};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(inputs);
+        benchmark::DoNotOptimize(calc::AnalyseWheel(inputs));
+    }
+}
+BENCHMARK(WheelFigures);
 
 }  // namespace
 

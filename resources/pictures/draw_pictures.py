@@ -290,10 +290,11 @@ RIM_CX = 289
 RIM_CY = 131
 RIM_RX = 54           # outer surface (tyre bed) of a standing rim seen at an angle
 RIM_RY = 100
-SEAT_RX = RIM_RX - 11  # nipple seats, one section's depth inside the outer surface
-SEAT_RY = RIM_RY - 11
+SEAT_RX = RIM_RX - 11  # the spoke ends (the rim diameter), one section's depth inside the outer
+SEAT_RY = RIM_RY - 11  # surface
 RIM_FILL = "#cdd6de"
 SECTION_FILL = "#59636d"
+NIPPLE_FILL = "#c9a227"  # brass
 BOX_RIGHT = 197
 FIRST_Y = 85.5        # first measurement, at the foot of its box
 SECOND_Y = 196        # second measurement, in the lower half of its box
@@ -322,9 +323,17 @@ def seat_point_at_y(y, left=True):
 
 
 # A rim's cross-section in local coordinates: r runs inward from the outer surface (hook tips)
-# to the nipple seat, a across the rim's width.
+# to the rim's inner face, a across the rim's width.
 SECTION = [(0, -7), (0, -5.5), (3.2, -5.2), (4.4, -2.2), (4.4, 2.2), (3.2, 5.2), (0, 5.5),
            (0, 7), (7.8, 7), (11, 3.2), (11, -3.2), (7.8, -7)]
+# The hollow between the tyre bed and the spoke bed of a double-walled rim.
+CAVITY = [(5.9, -5.9), (5.9, 5.9), (7.6, 5.9), (9.9, 2.6), (9.9, -2.6), (7.6, -5.9)]
+# A nipple in its spoke hole: the head sits on the spoke bed inside the rim and the spoke ends
+# flush with the top of the head, where the rim diameter is measured; the body reaches out of
+# the rim towards the hub.
+NIPPLE_HEAD_TOP = 8.3
+NIPPLE_HEAD = [(NIPPLE_HEAD_TOP, -1.9), (NIPPLE_HEAD_TOP, 1.9), (9.9, 1.9), (9.9, -1.9)]
+NIPPLE_BODY = [(9.9, -1.1), (9.9, 1.1), (12.6, 0.9), (12.6, -0.9)]
 
 
 def section_path(points):
@@ -358,7 +367,7 @@ def rim_diameters():
     # Between the caption rows the left side is free for a label of the sections; its leader
     # meets the seat low enough to pass under a printed rim diameter.
     seat_x, seat_y = seat_point_at_y(RIM_CY + 8)
-    d.text(196, 158, "nipple seat", size=7.5, anchor="end")
+    d.text(196, 158, "spoke ends", size=7.5, anchor="end")
     d.leader([(197, 155), (seat_x - 2, seat_y)])
 
     first = seat_point_at_y(FIRST_Y)
@@ -403,24 +412,30 @@ def rim_circumference():
     rim_ring(d)
     meet_x = tape(d)
     rim_diameter_line(d)
-    two_line_label(d, RIM_CX, RIM_CY + 13, "nipple seat", "to nipple seat", size=7.5)
+    two_line_label(d, RIM_CX, RIM_CY + 13, "spoke end", "to spoke end", size=7.5)
     d.leader([(BOX_RIGHT, SECOND_Y), (meet_x - 3, SECOND_Y)])
 
-    # Enlarged cross-section above the first box: outer surface up, nipple seat down.
+    # Enlarged cross-section above the first box: outer surface up, the hub's side down, with a
+    # nipple in its hole. The depth runs from the outer surface, where the tape goes round, to
+    # the top of the nipple's head, where the spoke ends: not to the rim's inner face.
     scale = 3.0
     sx, outer_y = 150, 18
-    pts = [(sx + a * scale, outer_y + r * scale) for r, a in SECTION]
-    d.path(section_path(pts), fill=SECTION_FILL, width=0.9)
-    d.line(sx - 5 * scale, outer_y + 6.2 * scale, sx + 5 * scale, outer_y + 6.2 * scale,
-           stroke="#ffffff", width=1.6)
-    seat_y = outer_y + 11 * scale
+
+    def local(points):
+        return [(sx + a * scale, outer_y + r * scale) for r, a in points]
+
+    d.path(section_path(local(SECTION)), fill=SECTION_FILL, width=0.9)
+    d.path(section_path(local(CAVITY)), fill="#ffffff", width=0.6)
+    d.path(section_path(local(NIPPLE_BODY)), fill=NIPPLE_FILL, width=0.6)
+    d.path(section_path(local(NIPPLE_HEAD)), fill=NIPPLE_FILL, width=0.6)
+    head_y = outer_y + NIPPLE_HEAD_TOP * scale
     d.extension(sx + 8 * scale, outer_y, 184, outer_y)
-    d.extension(sx + 4 * scale, seat_y, 184, seat_y)
-    d.dimension(180, outer_y, 180, seat_y)
-    d.text(186, outer_y + 13, "depth", size=8)
-    d.text(186, outer_y + 22, "to nipple", size=8)
+    d.extension(sx + 1.9 * scale, head_y, 184, head_y)
+    d.dimension(180, outer_y, 180, head_y)
+    d.text(186, outer_y + 10, "depth to top", size=8)
+    d.text(186, outer_y + 19, "of nipple head", size=8)
     # The printed report writes the depth at y 67, so the leader stops short of it.
-    d.leader([(180, seat_y + 2), (180, 64)], arrow=False)
+    d.leader([(180, head_y + 2), (180, 64)], arrow=False)
     return d
 
 

@@ -1,11 +1,15 @@
 #include <algorithm>
 #include <functional>
 
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/RuntimeError.h"
@@ -61,7 +65,11 @@ private Q_SLOTS:
     void renderedOncePerSizeAndRatio();
     void paintStretchesIntoTarget();
     void paintKeepsPainterState();
-    void windowIconHasEverySize();
+    void windowIconOffersWindowManagerSizes();
+    void renderingIsKeptForTheNextRun();
+    void damagedKeptRenderingIsRenderedAgain_data();
+    void damagedKeptRenderingIsRenderedAgain();
+    void unwritableCacheFolderStillRenders();
     void desktopIconsMatchTheDrawing();
     void areasForTheWindowStayClear_data();
     void areasForTheWindowStayClear();
@@ -242,16 +250,144 @@ void TestPictures::paintKeepsPainterState() {
     QVERIFY(!painter.testRenderHint(QPainter::Antialiasing));
 }
 
-void TestPictures::windowIconHasEverySize() {
+void TestPictures::windowIconOffersWindowManagerSizes() {
     const QIcon icon = Pictures::WindowIcon();
     QVERIFY(!icon.isNull());
-    const QList<QSize> sizes = icon.availableSizes();
+    // A window system draws every size offered when the window appears; the larger desktop
+    // sizes come from the icon files instead.
+    QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(16, 16), QSize(24, 24), QSize(32, 32),
+                                                  QSize(48, 48), QSize(64, 64)}));
     for (int size : Pictures::DesktopIconSizes) {
-        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
         const QImage image = icon.pixmap(QSize(size, size)).toImage();
         QCOMPARE(image.size(), QSize(size, size));
         QVERIFY(survey(image, image.rect()).darkPixels > size);
     }
+}
+
+namespace {
+
+// A cache folder of the test's own; the in-memory cache is emptied so that the next rendering
+// goes to the folder.
+struct KeptRenderings {
+    QTemporaryDir dir;
+    KeptRenderings() {
+        Pictures::setCacheFolder(folder());
+        QPixmapCache::clear();
+    }
+    ~KeptRenderings() {
+        Pictures::setCacheFolder({});
+        QPixmapCache::clear();
+    }
+    QString folder() const { return dir.path() + QStringLiteral("/pictures"); }
+    QStringList files() const { return QDir(folder()).entryList(QDir::Files); }
+    QString file() const { return folder() + QLatin1Char('/') + files().value(0); }
+};
+
+// The picture rendered from its drawing, with no kept rendering to read or write.
+QImage freshRendering(int number, const QSize& size, qreal ratio) {
+    QTemporaryDir dir;
+    QFile blocker(dir.path() + QStringLiteral("/file"));
+    if (!blocker.open(QIODevice::WriteOnly)) {
+        return QImage();
+    }
+    Pictures::setCacheFolder(blocker.fileName() + QStringLiteral("/pictures"));
+    QPixmapCache::clear();
+    const QImage image = Pictures::Render(number, size, ratio).toImage();
+    Pictures::setCacheFolder({});
+    QPixmapCache::clear();
+    return image;
+}
+
+}  // namespace
+
+void TestPictures::renderingIsKeptForTheNextRun() {
+    const QSize size = Pictures::LogicalSize(Pictures::SpokedWheel);
+    const QImage fresh = freshRendering(Pictures::SpokedWheel, size, 1.25);
+    QVERIFY(!fresh.isNull());
+    KeptRenderings kept;
+    QCOMPARE(Pictures::Render(Pictures::SpokedWheel, size, 1.25).toImage(), fresh);
+    QCOMPARE(kept.files().size(), 1);
+    // Another ratio is a rendering of its own.
+    (void)Pictures::Render(Pictures::SpokedWheel, size, 2.0);
+    QCOMPARE(kept.files().size(), 2);
+
+    // The next run reads the kept pixels instead of drawing: paint them over to see which.
+    QPixmapCache::clear();
+    const QString file =
+        kept.folder() + QLatin1Char('/') + kept.files().filter(QStringLiteral("@1.25")).value(0);
+    QFile stored(file);
+    QVERIFY(stored.open(QIODevice::ReadWrite));
+    const qint64 pixelBytes = fresh.sizeInBytes();
+    QVERIFY(stored.size() > pixelBytes);
+    QVERIFY(stored.seek(stored.size() - pixelBytes));
+    QVERIFY(stored.write(QByteArray(pixelBytes, char(0xff))) == pixelBytes);
+    stored.close();
+    const QImage read = Pictures::Render(Pictures::SpokedWheel, size, 1.25).toImage();
+    QCOMPARE(read.size(), fresh.size());
+    QCOMPARE(read.devicePixelRatio(), 1.25);
+    QCOMPARE(read.pixel(0, 0), qRgba(255, 255, 255, 255));
+    QCOMPARE(read.pixel(read.width() - 1, read.height() - 1), qRgba(255, 255, 255, 255));
+}
+
+void TestPictures::damagedKeptRenderingIsRenderedAgain_data() {
+    // What becomes of the kept file before the next run: offset and bytes written at it, or a
+    // new length.
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("length");  // -1: keep
+    QTest::newRow("from another build") << qint64(8) << QByteArray("0000") << qint64(-1);
+    QTest::newRow("not a kept rendering") << qint64(0) << QByteArray("GIF89a") << qint64(-1);
+    QTest::newRow("another width inside") << qint64(48) << QByteArray(4, '\x7f') << qint64(-1);
+    QTest::newRow("cut short") << qint64(0) << QByteArray() << qint64(1000);
+    QTest::newRow("empty") << qint64(0) << QByteArray() << qint64(0);
+    QTest::newRow("longer") << qint64(0) << QByteArray() << qint64(10'000'000);
+}
+
+void TestPictures::damagedKeptRenderingIsRenderedAgain() {
+    QFETCH(qint64, offset);
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, length);
+    const QSize size = Pictures::LogicalSize(Pictures::FrontHub);
+    const QImage fresh = freshRendering(Pictures::FrontHub, size, 1.0);
+    KeptRenderings kept;
+    (void)Pictures::Render(Pictures::FrontHub, size, 1.0);
+    QFile stored(kept.file());
+    const qint64 original = stored.size();
+    QVERIFY(stored.open(QIODevice::ReadWrite));
+    // Painted over, so that a damaged file taken as good would show.
+    QVERIFY(stored.seek(original - fresh.sizeInBytes()));
+    QCOMPARE(stored.write(QByteArray(fresh.sizeInBytes(), char(0xff))), fresh.sizeInBytes());
+    if (!bytes.isEmpty()) {
+        QVERIFY(stored.seek(offset));
+        QCOMPARE(stored.write(bytes), qint64(bytes.size()));
+    }
+    if (length >= 0) {
+        QVERIFY(stored.resize(length));
+    }
+    stored.close();
+
+    QPixmapCache::clear();
+    QCOMPARE(Pictures::Render(Pictures::FrontHub, size, 1.0).toImage(), fresh);
+    // And the rendering is kept again, whole, for the run after.
+    QCOMPARE(QFile(kept.file()).size(), original);
+    QPixmapCache::clear();
+    QCOMPARE(Pictures::Render(Pictures::FrontHub, size, 1.0).toImage(), fresh);
+}
+
+void TestPictures::unwritableCacheFolderStillRenders() {
+    QTemporaryDir dir;
+    QFile blocker(dir.path() + QStringLiteral("/not a folder"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Pictures::setCacheFolder(blocker.fileName() + QStringLiteral("/pictures"));
+    QPixmapCache::clear();
+    const QPixmap pixmap = Pictures::Render(Pictures::SpokePicture, QSize(355, 133), 1.0);
+    Pictures::setCacheFolder({});
+    QPixmapCache::clear();
+    QCOMPARE(pixmap.size(), QSize(355, 133));
+    QVERIFY(survey(pixmap.toImage(), QRect(0, 0, 355, 133)).darkPixels > 355);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList({QStringLiteral("not a folder")}));
 }
 
 void TestPictures::desktopIconsMatchTheDrawing() {

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void clickCloses_data();
     void clickCloses();
     void disabledSplashIgnoresClicks();
+    void disabledSplashLooksEnabled();
+    void waitsUntilPainted();
     void everyLoadStartsAfresh();
 };
 
@@ -62,6 +64,10 @@ private Q_SLOTS:
     void oneWindowForEveryRequest();
     void quitClosesWindow();
     void missingHelpFileSaysSo();
+    void everyTopicScrollsToTheTop_data();
+    void everyTopicScrollsToTheTop();
+    void keysCloseWindow_data();
+    void keysCloseWindow();
 };
 
 class OldComponentTest : public QObject {
@@ -119,6 +125,7 @@ class StartUpTest : public QObject {
 private Q_SLOTS:
     void startUpOrder();
     void closingAfterStartUpStoresTheWheel();
+    void menuBarExtensionKeepsTheStylesIcon();
 };
 
 class TranslationsTest : public QObject {

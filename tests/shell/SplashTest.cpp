@@ -4,6 +4,7 @@
 #include "platform/Contrast.h"
 #include "platform/Twips.h"
 #include "platform/VersionText.h"
+#include "resources/Pictures.h"
 #include "shell/VersionInformation.h"
 #include "tests/support/TestSupport.h"
 
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+
+#include <limits>
 
 void SplashTest::labelsAfterLoad_data() {
     QTest::addColumn<int>("index");
@@ -143,6 +146,40 @@ void SplashTest::disabledSplashIgnoresClicks() {
     QTest::mouseClick(splash.lblABOUT(0), Qt::LeftButton);
     QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(3, 3));
     QVERIFY(splash.isVisible());
+}
+
+void SplashTest::disabledSplashLooksEnabled() {
+    TestSupport::Environment environment;
+    frmSPLASH splash;
+    splash.setPicture(
+        Pictures::Render(Pictures::SpokedWheel, Pictures::LogicalSize(Pictures::SpokedWheel), 1.0));
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    const QImage enabled = splash.grab().toImage();
+    splash.setEnabled(false);
+    const QImage disabled = splash.grab().toImage();
+    QVERIFY(!splash.lblABOUT(0)->isEnabled());
+    QCOMPARE(disabled, enabled);
+    // The text really is drawn: a window without its labels looks different.
+    for (int index = 0; index <= 9; ++index) {
+        splash.lblABOUT(index)->hide();
+    }
+    QVERIFY(splash.grab().toImage() != enabled);
+}
+
+void SplashTest::waitsUntilPainted() {
+    TestSupport::Environment environment;
+    frmSPLASH splash;
+    // A window that is not shown is never painted: no waiting for it (a wait would outlast the
+    // test's own time limit).
+    QVERIFY(!splash.waitUntilPainted(std::numeric_limits<int>::max()));
+    splash.show();
+    QVERIFY(splash.waitUntilPainted());
+    QVERIFY(splash.paintedSinceShown());
+    splash.hide();
+    QVERIFY(!splash.paintedSinceShown());
+    splash.show();
+    QVERIFY(splash.waitUntilPainted());
 }
 
 void SplashTest::everyLoadStartsAfresh() {

@@ -5,6 +5,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/Main.h"
 #include "shell/MainWindowSteps.h"
+#include "shell/StartUpStyle.h"
 #include "shell/WindowSettings.h"
 #include "shell/frmSPLASH.h"
 #include "tests/shell/ShellFixture.h"
@@ -12,8 +13,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -32,11 +37,15 @@ protected:
         if (auto* splash = qobject_cast<frmSPLASH*>(watched)) {
             if (type == QEvent::Show) {
                 seen << QStringLiteral("splash shown");
+                mSplashPainted = false;
                 connect(splash, &QObject::destroyed, this,
                         [this] { seen << QStringLiteral("splash gone"); });
             } else if (type == QEvent::EnabledChange) {
                 seen << (splash->isEnabled() ? QStringLiteral("splash enabled")
                                              : QStringLiteral("splash disabled"));
+            } else if (type == QEvent::Paint && !mSplashPainted) {
+                mSplashPainted = true;
+                seen << QStringLiteral("splash painted");
             }
         } else if (auto* form = qobject_cast<frmLacewright*>(watched)) {
             if (type == QEvent::Show) {
@@ -61,6 +70,7 @@ private:
         }
     }
     bool mWatching = false;
+    bool mSplashPainted = false;
 };
 
 }  // namespace
@@ -74,8 +84,9 @@ void StartUpTest::startUpOrder() {
     // The results are written once, by the recalculation after the window was shown; the
     // recalculations while the wheel was read into the hidden window only set the status.
     QCOMPARE(watcher.seen,
-             QStringList({QStringLiteral("splash shown"), QStringLiteral("window disabled"),
-                          QStringLiteral("window shown"), QStringLiteral("splash disabled"),
+             QStringList({QStringLiteral("splash shown"), QStringLiteral("splash painted"),
+                          QStringLiteral("window disabled"), QStringLiteral("window shown"),
+                          QStringLiteral("splash disabled"),
                           QStringLiteral("results, pointer %1").arg(MousePointer::ArrowHourglass),
                           QStringLiteral("splash gone"), QStringLiteral("window enabled")}));
     QCOMPARE(MousePointer::Get(), int(MousePointer::Default));
@@ -97,4 +108,27 @@ void StartUpTest::closingAfterStartUpStoresTheWheel() {
     form->close();
     QVERIFY(shell.runEnded());
     QCOMPARE(shell.stored(WindowSettings::kLastFile), path);
+}
+
+void StartUpTest::menuBarExtensionKeepsTheStylesIcon() {
+    ShellFixture shell;
+    const std::unique_ptr<frmLacewright> form = modMain::Main(QString());
+    QVERIFY(form != nullptr);
+    QStyle* style = QApplication::style();
+    StartUpStyle::Install();
+    QCOMPARE(QApplication::style(), style);
+    // The button the window never shows still has the desktop style's icon when drawn.
+    auto* button =
+        form->menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(button != nullptr);
+    QVERIFY(!button->isVisible());
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QIcon expected = plain->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QVERIFY(!button->icon().isNull());
+    QCOMPARE(button->icon().pixmap(QSize(16, 16)).toImage(),
+             expected.pixmap(QSize(16, 16)).toImage());
+    // Every other icon comes from the style as before.
+    QCOMPARE(style->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(QSize(32, 32)).toImage(),
+             plain->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(QSize(32, 32)).toImage());
+    form->close();
 }
