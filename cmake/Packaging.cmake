@@ -14,9 +14,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The report is laid out in Arial's metrics, which Liberation Sans matches; the platform plugins
-# (X11, offscreen) and the printing plugin come with the Qt libraries that dpkg-shlibdeps names.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# The report is laid out in Arial's metrics, which Liberation Sans matches, and the print
+# spooler's library is opened when the program first prints, so dpkg-shlibdeps cannot see it.
+# The platform plugins (X11, offscreen) and the printing plugin come with the Qt libraries that
+# dpkg-shlibdeps names.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libcups2")
 # qt6-translations-l10n: Qt's own texts (file and print dialogs) in the user's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "shared-mime-info, desktop-file-utils, hicolor-icon-theme, qt6-translations-l10n")

@@ -164,8 +164,12 @@ FileReplacement::FileReplacement(const QString& fullPath) {
         mMode = 0666 & ~currentUmask();
     }
     // An unnamed file first: a program killed now leaves nothing behind.
-    mNew = ::openat(mFolder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    int systemError = errno;
+    // It is given its name through /proc, so without /proc it is made with a name at once.
+    int systemError = ENOENT;
+    if (::access("/proc/self/fd", F_OK) == 0) {
+        mNew = ::openat(mFolder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        systemError = errno;
+    }
     if (mNew < 0 && systemError != EACCES && systemError != EPERM && systemError != EROFS &&
         systemError != ENOSPC && systemError != EDQUOT) {
         for (int attempt = 0; attempt < 100 && mNew < 0; ++attempt) {

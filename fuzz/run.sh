@@ -13,7 +13,8 @@ runs=${FUZZ_RUNS:-20000}
 seconds=${FUZZ_SECONDS:-100}
 
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DLACEWRIGHT_FUZZ=ON -DLACEWRIGHT_BENCH=OFF >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++-14 -DLACEWRIGHT_FUZZ=ON -DLACEWRIGHT_WERROR=ON -DLACEWRIGHT_BENCH=OFF \
+    >/dev/null
 cmake --build "$build" --target wheel_reader_fuzz -j"${FUZZ_JOBS:-6}"
 
 # The corpus is copied so that what the run adds never lands in the source tree.
