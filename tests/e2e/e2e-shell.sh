@@ -97,7 +97,7 @@ pids+=("$program_pid")
 title='Lacewright - [front wheel.lwd]'
 wait_for 20 xdotool search --onlyvisible --name "^Lacewright - \\[front wheel\\.lwd\\]\$" ||
     fail "no window titled '$title'"
-window=$(xdotool search --onlyvisible --name "^Lacewright - \\[front wheel\\.lwd\\]\$" | head -n1)
+window=$(xdotool search --onlyvisible --name "^Lacewright - \\[front wheel\\.lwd\\]\$" 2>/dev/null | head -n1 || true)
 xdotool windowactivate "$window" 2>/dev/null || true
 active_is_main() { [ "$(xdotool getactivewindow getwindowname)" = "$title" ]; }
 wait_for 10 active_is_main || fail "the main window did not become active"
@@ -138,7 +138,7 @@ xdotool key shift+Tab
 # while windows come and go under a busy machine, so the menu-then-save is tried up to three
 # times until the file changes; what it then holds must be exactly the expected line.
 original=$(cat "$work/wheels/front wheel.lwd")
-windows_of_program() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l; }
+windows_of_program() { { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null || true; } | wc -l; }
 file_changed() { [ "$(cat "$work/wheels/front wheel.lwd")" != "$original" ]; }
 for attempt in 1 2 3; do
     before=$(windows_of_program)
@@ -169,9 +169,23 @@ fi
 [ "$(tail -c 2 "$work/wheels/front wheel.lwd" | od -An -c | tr -d ' ')" = '\r\n' ] ||
     fail "the saved line does not end in CR LF"
 
+# Alt+F4 asks the window manager to close the window. Under a busy machine the window manager
+# can miss the chord, so it is sent again while the program still runs.
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+close_program() {
+    local attempt
+    for attempt in 1 2 3; do
+        xdotool key alt+F4
+        if wait_for 5 program_ended; then
+            return 0
+        fi
+        echo "e2e-shell: the program still runs after Alt+F4 number $attempt" >&2
+    done
+    return 1
+}
+
 # A regular exit (nothing left unsaved, so no question) stores the settings and ends the run.
-xdotool key alt+F4
-wait_for 15 sh -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end after Alt+F4"
+close_program || fail "the program did not end after Alt+F4"
 status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/program.log")"
@@ -188,7 +202,7 @@ program_pid=$!
 pids+=("$program_pid")
 wait_for 20 xdotool search --onlyvisible --name "^Lacewright - \\[front wheel\\.lwd\\]\$" ||
     fail "the saved wheel did not open"
-window=$(xdotool search --onlyvisible --name "^Lacewright - \\[front wheel\\.lwd\\]\$" | head -n1)
+window=$(xdotool search --onlyvisible --name "^Lacewright - \\[front wheel\\.lwd\\]\$" 2>/dev/null | head -n1 || true)
 xdotool windowactivate "$window" 2>/dev/null || true
 wait_for 10 active_is_main || fail "the main window did not become active on the second run"
 mv "$work/wheels/front wheel.lwd" "$work/first-save.lwd"
@@ -238,9 +252,7 @@ wait_for 5 cmp -s "$work/first-save.lwd" "$work/wheels/front wheel.lwd" ||
     fail "the wheel saved again differs:
   first:  $(tr -d '\r' <"$work/first-save.lwd")
   again:  $(tr -d '\r' <"$work/wheels/front wheel.lwd" 2>/dev/null)"
-xdotool key alt+F4
-wait_for 15 sh -c "! kill -0 $program_pid 2>/dev/null" ||
-    fail "the program did not end after Alt+F4 on the second run"
+close_program || fail "the program did not end after Alt+F4 on the second run"
 
 # Installing puts the program, its help, the menu entry, the icon and the wheel-file type where
 # a desktop finds them; the program installed finds its help beside it.
