@@ -11,7 +11,7 @@ set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 program=$build/lacewright
 [ -x "$program" ] || { echo "e2e-shell: no program at $program" >&2; exit 1; }
-for tool in Xvfb openbox xdotool xclip; do
+for tool in Xvfb openbox xdotool xclip setxkbmap; do
     command -v "$tool" >/dev/null || { echo "e2e-shell: $tool is not installed" >&2; exit 1; }
 done
 
@@ -129,9 +129,15 @@ for _ in 1 2 3 4 5 6 7; do
 done
 xdotool type --delay 30 '110,5'
 xdotool key shift+Tab
+# In the German layout the keypad's decimal key holds KP_Separator. Without the layout xdotool
+# maps a spare key for a moment only, which the program may read after it was taken back.
+setxkbmap -layout de
+sleep 0.5
 xdotool type --delay 30 110
 xdotool key KP_Separator
 xdotool type --delay 30 5
+setxkbmap -layout us
+sleep 0.5
 xdotool key shift+Tab
 
 # Save is enabled when the File menu opens after a change; Ctrl+S then saves. Keys can be lost
@@ -170,8 +176,14 @@ fi
     fail "the saved line does not end in CR LF"
 
 # A regular exit (nothing left unsaved, so no question) stores the settings and ends the run.
-xdotool key alt+F4
-wait_for 15 sh -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end after Alt+F4"
+# A key can be lost on a busy machine, so Alt+F4 is tried up to three times.
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+for _ in 1 2 3; do
+    xdotool windowactivate "$window" 2>/dev/null || true
+    xdotool key alt+F4
+    wait_for 5 program_ended && break
+done
+program_ended || fail "the program did not end after Alt+F4"
 status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/program.log")"
@@ -238,9 +250,12 @@ wait_for 5 cmp -s "$work/first-save.lwd" "$work/wheels/front wheel.lwd" ||
     fail "the wheel saved again differs:
   first:  $(tr -d '\r' <"$work/first-save.lwd")
   again:  $(tr -d '\r' <"$work/wheels/front wheel.lwd" 2>/dev/null)"
-xdotool key alt+F4
-wait_for 15 sh -c "! kill -0 $program_pid 2>/dev/null" ||
-    fail "the program did not end after Alt+F4 on the second run"
+for _ in 1 2 3; do
+    xdotool windowactivate "$window" 2>/dev/null || true
+    xdotool key alt+F4
+    wait_for 5 program_ended && break
+done
+program_ended || fail "the program did not end after Alt+F4 on the second run"
 
 # Installing puts the program, its help, the menu entry, the icon and the wheel-file type where
 # a desktop finds them; the program installed finds its help beside it.
