@@ -2,6 +2,8 @@
 
 #include "calc/CheckedArithmetic.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Pi as the program has always written it, fifteen significant digits.
@@ -130,13 +132,13 @@ bool clsLacewright::Error() {
 QString clsLacewright::Error_Description() const {
     switch (mlErrorNumber) {
         case kNoError:
-            return QStringLiteral("No Errors in calculations");
+            return QCoreApplication::translate("clsLacewright", "No Errors in calculations");
         case kDivideByZero:
-            return QStringLiteral("Divide by Zero");
+            return QCoreApplication::translate("clsLacewright", "Divide by Zero");
         case kRimSmallerThanFlange:
-            return QStringLiteral("Rim smaller than Flange Diameter");
+            return QCoreApplication::translate("clsLacewright", "Rim smaller than Flange Diameter");
         case kCenterToFlangeBelowZero:
-            return QStringLiteral("Center to Flange less than Zero");
+            return QCoreApplication::translate("clsLacewright", "Center to Flange less than Zero");
         default:
             return calc::arithmeticFailureDescription(mlErrorNumber);
     }

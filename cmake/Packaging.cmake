@@ -19,5 +19,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The platform plugins (X11, offscreen) and the printing plugin come with the Qt libraries that
 # dpkg-shlibdeps names.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libcups2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
+# qt6-translations-l10n: Qt's own texts (file and print dialogs) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "shared-mime-info, desktop-file-utils, hicolor-icon-theme, qt6-translations-l10n")
 include(CPack)

@@ -7,6 +7,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/TextBox.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QWidget>
 
@@ -71,13 +72,13 @@ QString SideText(const calc::WheelFigures& figures, calc::WheelSide side, const 
     const calc::SideFigures& own = figures.sides.at(static_cast<std::size_t>(side));
     QStringList sentences;
     if (own.orderLength && own.seriesLength) {
-        sentences << QStringLiteral("Order %1 mm (2-mm series: %2).")
+        sentences << QCoreApplication::translate("BuildFigures", "Order %1 mm (2-mm series: %2).")
                          .arg(*own.orderLength)
                          .arg(*own.seriesLength);
     }
     if (own.bracingAngle) {
-        sentences
-            << QStringLiteral("Bracing angle %1°.").arg(FormatNumber(*own.bracingAngle, format));
+        sentences << QCoreApplication::translate("BuildFigures", "Bracing angle %1°.")
+                         .arg(FormatNumber(*own.bracingAngle, format));
     }
     if (figures.balance) {
         sentences << BalanceText(*figures.balance, format);

@@ -77,9 +77,9 @@ void paste(TextBox& box, const QString& pasted) {
 void MenuOpened(const MenuActions& menus, int index, const TextBox* focused, bool changed) {
     ErrorTrap trap(QStringLiteral("mnuMAIN"));
     const QString caption = menus.mnuMAIN.at(index)->title();
-    if (caption == QLatin1String("&File")) {
+    if (caption == MenuText(QT_TRANSLATE_NOOP("MainMenus", "&File"))) {
         (void)trap.step([&] { menus.mnuFILE.at(FileSave)->setEnabled(changed); });
-    } else if (caption == QLatin1String("&Edit")) {
+    } else if (caption == MenuText(QT_TRANSLATE_NOOP("MainMenus", "&Edit"))) {
         editMenuOpened(menus, focused, trap);
     }
 }

@@ -1,13 +1,17 @@
+#include "document/AccessibleNames.h"
 #include "document/EditingRules.h"
 #include "document/FormControls.h"
 #include "document/ModesAndDecimals.h"
+#include "platform/Contrast.h"
 #include "platform/ElasticPanel.h"
 #include "platform/IndexTab.h"
 #include "platform/ListBox.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
+#include "resources/Pictures.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +21,11 @@
 #include <QTabBar>
 
 namespace {
+
+// The window's own texts, translated in one context.
+struct Layout {
+    Q_DECLARE_TR_FUNCTIONS(MainLayout)
+};
 
 // The window's client area and its parts, in twips.
 constexpr int ClientWidth = 9045;
@@ -68,23 +77,37 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, int width
     return caption;
 }
 
-QLabel* sideHead(QWidget* parent, bool left, int x, int y, int width,
+enum class Ground { Palette, Diagram };
+
+// The side's colour, darkened or lightened as far as the ground behind the head needs.
+QLabel* sideHead(QWidget* parent, bool left, int x, int y, int width, Ground ground,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    QLabel* head = label(parent, left ? QStringLiteral("Left side") : QStringLiteral("Right side"),
-                         x, y, width, 300, alignment);
+    QLabel* head = label(parent, left ? Layout::tr("Left side") : Layout::tr("Right side"), x, y,
+                         width, 300, alignment);
     head->setFont(sideHeadFont());
-    QPalette palette = head->palette();
-    palette.setColor(QPalette::WindowText, left ? LeftSideColour : RightSideColour);
-    head->setPalette(palette);
+    const QColor colour = left ? LeftSideColour : RightSideColour;
+    Contrast::Maintain(head, [head, colour, ground](QPalette& palette) {
+        const QColor behind =
+            ground == Ground::Diagram ? Pictures::Paper : Contrast::GroundBehind(head);
+        palette.setColor(QPalette::WindowText, Contrast::ReadableInk(colour, behind));
+    });
     return head;
 }
 
+// Text laid over a diagram keeps the diagram's ink when the desktop's text colour is light.
+void inDiagramInk(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, Pictures::Ink);
+    widget->setPalette(palette);
+}
+
 // A label that shows the tag text of a box and follows it when the tag changes.
-void tagCaption(TextBox* box, QWidget* parent, int left, int top, int width, int height,
-                Qt::Alignment alignment) {
+QLabel* tagCaption(TextBox* box, QWidget* parent, int left, int top, int width, int height,
+                   Qt::Alignment alignment) {
     QLabel* caption = label(parent, box->Tag(), left, top, width, height, alignment);
     QObject::connect(box, &TextBox::TagChanged, caption,
                      [caption, box] { caption->setText(box->Tag()); });
+    return caption;
 }
 
 TextBox* numericInput(QWidget* parent, int left, int top, int width, int height, bool onDiagram) {
@@ -95,8 +118,10 @@ TextBox* numericInput(QWidget* parent, int left, int top, int width, int height,
     if (onDiagram) {
         edit->setFrame(false);
         edit->setTextMargins(0, 0, 0, 0);
+        // The cyan is fixed, so is the text on it: the desktop's text colour may be white.
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Base, InputBackground);
+        palette.setColor(QPalette::Text, Qt::black);
         edit->setPalette(palette);
     }
     Twips::place(edit, left, top, width, height);
@@ -119,7 +144,7 @@ ListBox* list(QWidget* parent, std::initializer_list<std::pair<const char*, long
               int top, int width) {
     auto* box = new ListBox(parent);
     for (const auto& [text, value] : items) {
-        box->AddItem(QString::fromLatin1(text), value);
+        box->AddItem(Layout::tr(text), value);
     }
     box->setListIndex(-1);
     box->setHelpContextID(SpokeHelp);
@@ -128,20 +153,25 @@ ListBox* list(QWidget* parent, std::initializer_list<std::pair<const char*, long
 }
 
 QLabel* millimetreNote(QWidget* page, int width) {
-    QLabel* note = label(page, QStringLiteral("All measurements are in millimeters"), 30, 3540,
-                         width, 420, Qt::AlignCenter, Border::Single);
+    QLabel* note = label(page, Layout::tr("All measurements are in millimeters"), 30, 3540, width,
+                         420, Qt::AlignCenter, Border::Single);
     note->setWordWrap(true);
     note->setAutoFillBackground(true);
-    QPalette palette = note->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Highlight));
-    palette.setColor(QPalette::WindowText,
-                     palette.color(QPalette::Active, QPalette::HighlightedText));
-    note->setPalette(palette);
+    // The desktop's pair does not always read well (white on a light blue), so its text colour
+    // is corrected against its background, again whenever the desktop's colours change.
+    Contrast::Maintain(note, [](QPalette& palette) {
+        const QColor background = palette.color(QPalette::Active, QPalette::Highlight);
+        palette.setColor(QPalette::Window, background);
+        palette.setColor(
+            QPalette::WindowText,
+            Contrast::ReadableInk(palette.color(QPalette::Active, QPalette::HighlightedText),
+                                  background));
+    });
     return note;
 }
 
 void buildDescription(QWidget* central, FormControls& form) {
-    auto* frame = new QGroupBox(QStringLiteral("Description"), central);
+    auto* frame = new QGroupBox(Layout::tr("Description"), central);
     Twips::place(frame, 90, 15, 3225, 1065);
     form.fraLACEWRIGHT[0] = frame;
     TextBox* description = TextBox::createMultiLine(frame, EditingRules::DescriptionLimit);
@@ -150,28 +180,32 @@ void buildDescription(QWidget* central, FormControls& form) {
 }
 
 void buildCalculations(QWidget* central, FormControls& form) {
-    auto* frame = new QGroupBox(QStringLiteral("Calculations"), central);
+    auto* frame = new QGroupBox(Layout::tr("Calculations"), central);
     Twips::place(frame, 90, 1140, 3225, 3015);
     form.fraLACEWRIGHT[1] = frame;
-    sideHead(frame, true, 120, 240, 1150);
-    sideHead(frame, false, 1275, 240, 1900);
+    sideHead(frame, true, 120, 240, 1150, Ground::Palette);
+    sideHead(frame, false, 1275, 240, 1900, Ground::Palette);
     struct Row {
         const char* caption;
         int left;
         int right;
         const char* unit;
     };
-    const Row rows[] = {{"Spoke length:", 0, 1, "mm"},
-                        {"Spoke stretch:", 2, 3, "mm"},
-                        {"Torsional elasticity:", 7, 8, "kg/mm"},
-                        {"Torsional stiffness:", 9, 10, "mkg/deg"}};
+    const Row rows[] = {{QT_TRANSLATE_NOOP("MainLayout", "Spoke length:"), 0, 1,
+                         QT_TRANSLATE_NOOP("MainLayout", "mm")},
+                        {QT_TRANSLATE_NOOP("MainLayout", "Spoke stretch:"), 2, 3,
+                         QT_TRANSLATE_NOOP("MainLayout", "mm")},
+                        {QT_TRANSLATE_NOOP("MainLayout", "Torsional elasticity:"), 7, 8,
+                         QT_TRANSLATE_NOOP("MainLayout", "kg/mm")},
+                        {QT_TRANSLATE_NOOP("MainLayout", "Torsional stiffness:"), 9, 10,
+                         QT_TRANSLATE_NOOP("MainLayout", "mkg/deg")}};
     int top = 570;
     for (const Row& row : rows) {
         TextBox* leftBox = result(frame, 120, top + 240, 1110, 315, false);
         TextBox* rightBox = result(frame, 1275, top + 240, 1110, 315, false);
-        leftBox->setTag(QString::fromLatin1(row.caption));
+        leftBox->setTag(Layout::tr(row.caption));
         tagCaption(leftBox, frame, 120, top, 2300, 240, Qt::AlignLeft | Qt::AlignBottom);
-        label(frame, QString::fromLatin1(row.unit), 2460, top + 240, 735, 315);
+        label(frame, Layout::tr(row.unit), 2460, top + 240, 735, 315);
         form.document.txtVALUE.at(row.left) = leftBox;
         form.document.txtVALUE.at(row.right) = rightBox;
         top += 600;
@@ -179,8 +213,8 @@ void buildCalculations(QWidget* central, FormControls& form) {
 }
 
 void buildStatus(QWidget* central, FormControls& form) {
-    QLabel* status = label(central, QStringLiteral("Error"), 105, 4260, 3210, 270, Qt::AlignCenter,
-                           Border::Single);
+    QLabel* status =
+        label(central, Layout::tr("Error"), 105, 4260, 3210, 270, Qt::AlignCenter, Border::Single);
     status->setAutoFillBackground(true);
     QFont font = status->font();
     font.setBold(true);
@@ -189,50 +223,59 @@ void buildStatus(QWidget* central, FormControls& form) {
     form.document.setStatusIsError(true);
 }
 
-void rowCaption(QWidget* page, const QString& tag, int top) {
-    label(page, tag, 60, top, 2100, 315, Qt::AlignRight | Qt::AlignVCenter);
+// The caption of a list is its label for screen readers too: on Linux they name a list by the
+// label that points at it and read the list's own name as its value.
+void rowCaption(QWidget* page, ListBox* list, int top) {
+    label(page, list->Tag(), 60, top, 2100, 315, Qt::AlignRight | Qt::AlignVCenter)
+        ->setBuddy(list->widget());
 }
 
 void buildSpokePage(ElasticPanel* page, FormControls& form) {
     auto* picture = new ElasticPanel(page);
     Twips::place(picture, 0, 0, 5325, 1995);
     form.vseLACEWRIGHT[3] = picture;
-    sideHead(page, true, 2220, 2100, 1200);
-    sideHead(page, false, 3480, 2100, 1800);
+    QLabel* leftHead = sideHead(page, true, 2220, 2100, 1200, Ground::Palette);
+    QLabel* rightHead = sideHead(page, false, 3480, 2100, 1800, Ground::Palette);
     WheelDocument& doc = form.document;
     doc.cboBOX[2] = list(page,
-                         {{"2.00 mm 14 gauge", 200},
-                          {"2.00 mm Blades 14 gauge", 199},
-                          {"1.80 mm DB 14/15/14 gauge", 181},
-                          {"1.80 mm 15 gauge", 180},
-                          {"1.80 mm Blades 15 gauge", 179},
-                          {"1.60 mm DB 14/16/14 gauge", 162},
-                          {"1.60 mm DB 15/16/15 gauge", 161},
-                          {"1.60 mm 16 gauge", 160},
-                          {"1.40 mm DB 15/17/15 gauge", 142}},
+                         {{QT_TRANSLATE_NOOP("MainLayout", "2.00 mm 14 gauge"), 200},
+                          {QT_TRANSLATE_NOOP("MainLayout", "2.00 mm Blades 14 gauge"), 199},
+                          {QT_TRANSLATE_NOOP("MainLayout", "1.80 mm DB 14/15/14 gauge"), 181},
+                          {QT_TRANSLATE_NOOP("MainLayout", "1.80 mm 15 gauge"), 180},
+                          {QT_TRANSLATE_NOOP("MainLayout", "1.80 mm Blades 15 gauge"), 179},
+                          {QT_TRANSLATE_NOOP("MainLayout", "1.60 mm DB 14/16/14 gauge"), 162},
+                          {QT_TRANSLATE_NOOP("MainLayout", "1.60 mm DB 15/16/15 gauge"), 161},
+                          {QT_TRANSLATE_NOOP("MainLayout", "1.60 mm 16 gauge"), 160},
+                          {QT_TRANSLATE_NOOP("MainLayout", "1.40 mm DB 15/17/15 gauge"), 142}},
                          2220, 2460, SpokeDiameterListWidth);
     doc.cboBOX[1] = list(page,
-                         {{"24 spokes", 24},
-                          {"28 spokes", 28},
-                          {"32 spokes", 32},
-                          {"36 spokes", 36},
-                          {"40 spokes", 40}},
+                         {{QT_TRANSLATE_NOOP("MainLayout", "24 spokes"), 24},
+                          {QT_TRANSLATE_NOOP("MainLayout", "28 spokes"), 28},
+                          {QT_TRANSLATE_NOOP("MainLayout", "32 spokes"), 32},
+                          {QT_TRANSLATE_NOOP("MainLayout", "36 spokes"), 36},
+                          {QT_TRANSLATE_NOOP("MainLayout", "40 spokes"), 40}},
                          2220, 2820, 2460);
     const std::initializer_list<std::pair<const char*, long>> lacing = {
-        {"Radial", 0}, {"2 cross", 2}, {"3 cross", 3}, {"4 cross", 4}};
+        {QT_TRANSLATE_NOOP("MainLayout", "Radial"), 0},
+        {QT_TRANSLATE_NOOP("MainLayout", "2 cross"), 2},
+        {QT_TRANSLATE_NOOP("MainLayout", "3 cross"), 3},
+        {QT_TRANSLATE_NOOP("MainLayout", "4 cross"), 4}};
     doc.cboBOX[3] = list(page, lacing, 2220, 3180, 1200);
     doc.cboBOX[4] = list(page, lacing, 3480, 3180, 1200);
-    doc.cboBOX[2]->setTag(QStringLiteral("Spoke diameter:"));
-    doc.cboBOX[1]->setTag(QStringLiteral("Spoke count:"));
-    doc.cboBOX[3]->setTag(QStringLiteral("Lacing pattern:"));
-    rowCaption(page, doc.cboBOX[2]->Tag(), 2460);
-    rowCaption(page, doc.cboBOX[1]->Tag(), 2820);
-    rowCaption(page, doc.cboBOX[3]->Tag(), 3180);
+    doc.cboBOX[2]->setTag(Layout::tr("Spoke diameter:"));
+    doc.cboBOX[1]->setTag(Layout::tr("Spoke count:"));
+    doc.cboBOX[3]->setTag(Layout::tr("Lacing pattern:"));
+    rowCaption(page, doc.cboBOX[2], 2460);
+    rowCaption(page, doc.cboBOX[1], 2820);
+    rowCaption(page, doc.cboBOX[3], 3180);
+    // The two lacing lists share one caption; the column heads tell them apart.
+    leftHead->setBuddy(doc.cboBOX[3]->widget());
+    rightHead->setBuddy(doc.cboBOX[4]->widget());
     doc.txtBOX[9] = numericInput(page, 2220, 3540, 1200, 315, false);
     doc.txtBOX[10] = numericInput(page, 3480, 3540, 1200, 315, false);
-    doc.txtBOX[9]->setTag(QStringLiteral("Spoke tension:"));
+    doc.txtBOX[9]->setTag(Layout::tr("Spoke tension:"));
     tagCaption(doc.txtBOX[9], page, 60, 3540, 2100, 315, Qt::AlignRight | Qt::AlignVCenter);
-    label(page, QStringLiteral("kg"), 4740, 3540, 500, 315);
+    label(page, Layout::tr("kg"), 4740, 3540, 500, 315);
     for (int index : {9, 10}) {
         doc.txtBOX.at(index)->setHelpContextID(SpokeHelp);
     }
@@ -240,8 +283,8 @@ void buildSpokePage(ElasticPanel* page, FormControls& form) {
 
 void buildHubPage(ElasticPanel* page, FormControls& form) {
     WheelDocument& doc = form.document;
-    sideHead(page, true, 60, 45, 1500);
-    sideHead(page, false, 3765, 45, 1500, Qt::AlignRight | Qt::AlignVCenter);
+    sideHead(page, true, 60, 45, 1500, Ground::Diagram);
+    sideHead(page, false, 3765, 45, 1500, Ground::Diagram, Qt::AlignRight | Qt::AlignVCenter);
     doc.txtBOX[2] = numericInput(page, 840, 780, 600, 195, true);
     doc.txtBOX[3] = numericInput(page, 3780, 780, 600, 195, true);
     doc.txtBOX[4] = numericInput(page, 1170, 3060, 600, 195, true);
@@ -249,7 +292,8 @@ void buildHubPage(ElasticPanel* page, FormControls& form) {
     doc.txtVALUE[5] = result(page, 2730, 3060, 585, 195, true);
     doc.txtBOX[5] = numericInput(page, 3465, 3060, 600, 195, true);
     doc.txtBOX[6] = numericInput(page, 2835, 3510, 585, 195, true);
-    doc.cmdHUB = new QPushButton(QString::fromLatin1(ModesAndDecimals::FrontHubCaption), page);
+    doc.cmdHUB =
+        new QPushButton(ModesAndDecimals::Caption(ModesAndDecimals::FrontHubCaption), page);
     Twips::place(doc.cmdHUB, 4110, 3570, 1170, 375);
     millimetreNote(page, 1365);
     for (int index : {2, 3, 4, 5, 6}) {
@@ -266,13 +310,14 @@ void buildRimPage(ElasticPanel* page, FormControls& form) {
     doc.txtBOX[7] = numericInput(page, 2355, 1110, 600, 195, true);
     doc.txtVALUE[6] = result(page, 2355, 1875, 600, 195, true);
     doc.txtBOX[8] = numericInput(page, 2355, 2835, 600, 210, true);
-    doc.txtBOX[7]->setTag(QStringLiteral("1st measurement:"));
-    doc.txtVALUE[6]->setTag(QStringLiteral("Rim diameter:"));
-    doc.txtBOX[8]->setTag(QStringLiteral("2nd measurement:"));
-    tagCaption(doc.txtBOX[7], page, 600, 1110, 1710, 195, captionAlignment);
-    tagCaption(doc.txtVALUE[6], page, 600, 1875, 1710, 195, captionAlignment);
-    tagCaption(doc.txtBOX[8], page, 600, 2835, 1710, 210, captionAlignment);
-    doc.cmdRIM = new QPushButton(QString::fromLatin1(ModesAndDecimals::DiameterCaption), page);
+    doc.txtBOX[7]->setTag(QCoreApplication::translate("ModesAndDecimals", "1st measurement:"));
+    doc.txtVALUE[6]->setTag(Layout::tr("Rim diameter:"));
+    doc.txtBOX[8]->setTag(QCoreApplication::translate("ModesAndDecimals", "2nd measurement:"));
+    inDiagramInk(tagCaption(doc.txtBOX[7], page, 600, 1110, 1710, 195, captionAlignment));
+    inDiagramInk(tagCaption(doc.txtVALUE[6], page, 600, 1875, 1710, 195, captionAlignment));
+    inDiagramInk(tagCaption(doc.txtBOX[8], page, 600, 2835, 1710, 210, captionAlignment));
+    doc.cmdRIM =
+        new QPushButton(ModesAndDecimals::Caption(ModesAndDecimals::DiameterCaption), page);
     Twips::place(doc.cmdRIM, 4095, 3570, 1185, 375);
     millimetreNote(page, 1350);
     doc.txtBOX[7]->setHelpContextID(RimHelp);
@@ -291,7 +336,8 @@ void buildTabs(QWidget* central, FormControls& form) {
         tabs->addPage(panel);
         form.vseLACEWRIGHT.at(page) = panel;
     }
-    tabs->setCaption(QStringLiteral("Spoke Information|Hub Dimensions|Rim Measurements"));
+    tabs->setCaption(QCoreApplication::translate(
+        "MainLayout", "Spoke Information|Hub Dimensions|Rim Measurements"));
     buildSpokePage(form.vseLACEWRIGHT[0], form);
     buildHubPage(form.vseLACEWRIGHT[1], form);
     buildRimPage(form.vseLACEWRIGHT[2], form);
@@ -344,5 +390,6 @@ FormControls BuildLayout(QWidget* central) {
         form.document.txtVALUE.at(index)->setHelpContextID(ResultsHelp);
     }
     buildFocusOrder(form);
+    AccessibleNames::NameControls(form);
     return form;
 }

@@ -1,6 +1,7 @@
 #include "document/MainMenus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -24,7 +25,7 @@ void fill(QMenu* menu, std::array<QAction*, N>& actions, std::initializer_list<I
         if (item.caption == nullptr) {
             action = menu->addSeparator();
         } else {
-            action = menu->addAction(QString::fromLatin1(item.caption));
+            action = menu->addAction(MenuText(item.caption));
             action->setShortcut(item.shortcut);
         }
         actions.at(index++) = action;
@@ -33,38 +34,46 @@ void fill(QMenu* menu, std::array<QAction*, N>& actions, std::initializer_list<I
 
 }  // namespace
 
+QString MenuText(const char* caption) {
+    return QCoreApplication::translate("MainMenus", caption);
+}
+
 MenuActions BuildMenus(QMenuBar* bar) {
     MenuActions menus;
     const QKeySequence none;
-    menus.mnuMAIN[0] = bar->addMenu(QStringLiteral("&File"));
+    menus.mnuMAIN[0] = bar->addMenu(MenuText(QT_TRANSLATE_NOOP("MainMenus", "&File")));
     fill(menus.mnuMAIN[0], menus.mnuFILE,
-         {{"&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
-          {"&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
-          {"&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
-          {"Save &As...", QKeySequence(Qt::CTRL | Qt::Key_A)},
+         {{QT_TRANSLATE_NOOP("MainMenus", "&New"), QKeySequence(Qt::CTRL | Qt::Key_N)},
+          {QT_TRANSLATE_NOOP("MainMenus", "&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O)},
+          {QT_TRANSLATE_NOOP("MainMenus", "&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)},
+          {QT_TRANSLATE_NOOP("MainMenus", "Save &As..."), QKeySequence(Qt::CTRL | Qt::Key_A)},
           {nullptr, none},
-          {"&Print", QKeySequence(Qt::CTRL | Qt::Key_P)},
+          {QT_TRANSLATE_NOOP("MainMenus", "&Print"), QKeySequence(Qt::CTRL | Qt::Key_P)},
           {nullptr, none},
-          {"E&xit", none}});
-    menus.mnuMAIN[1] = bar->addMenu(QStringLiteral("&Edit"));
+          {QT_TRANSLATE_NOOP("MainMenus", "E&xit"), none}});
+    menus.mnuMAIN[1] = bar->addMenu(MenuText(QT_TRANSLATE_NOOP("MainMenus", "&Edit")));
     fill(menus.mnuMAIN[1], menus.mnuEDIT,
-         {{"&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+         {{QT_TRANSLATE_NOOP("MainMenus", "&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z)},
           {nullptr, none},
-          {"Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X)},
-          {"&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
-          {"&Paste", QKeySequence(Qt::CTRL | Qt::Key_V)},
-          {"&Delete", QKeySequence(Qt::Key_Delete)},
+          {QT_TRANSLATE_NOOP("MainMenus", "Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)},
+          {QT_TRANSLATE_NOOP("MainMenus", "&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)},
+          {QT_TRANSLATE_NOOP("MainMenus", "&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V)},
+          {QT_TRANSLATE_NOOP("MainMenus", "&Delete"), QKeySequence(Qt::Key_Delete)},
           {nullptr, none},
-          {"Select &All", none}});
+          {QT_TRANSLATE_NOOP("MainMenus", "Select &All"), none}});
     for (int index : {0, 2, 3, 4, 5}) {
         menus.mnuEDIT.at(index)->setEnabled(false);
     }
-    menus.mnuMAIN[2] = bar->addMenu(QStringLiteral("&Options"));
+    menus.mnuMAIN[2] = bar->addMenu(MenuText(QT_TRANSLATE_NOOP("MainMenus", "&Options")));
     fill(menus.mnuMAIN[2], menus.mnuOPTIONS,
-         {{"&Increase Decimals", none}, {"&Decrease Decimals", none}});
-    menus.mnuMAIN[3] = bar->addMenu(QStringLiteral("&Help"));
+         {{QT_TRANSLATE_NOOP("MainMenus", "&Increase Decimals"), none},
+          {QT_TRANSLATE_NOOP("MainMenus", "&Decrease Decimals"), none}});
+    menus.mnuMAIN[3] = bar->addMenu(MenuText(QT_TRANSLATE_NOOP("MainMenus", "&Help")));
     fill(menus.mnuMAIN[3], menus.mnuHELP,
-         {{"&Contents", none}, {"&Support", none}, {nullptr, none}, {"&About", none}});
+         {{QT_TRANSLATE_NOOP("MainMenus", "&Contents"), none},
+          {QT_TRANSLATE_NOOP("MainMenus", "&Support"), none},
+          {nullptr, none},
+          {QT_TRANSLATE_NOOP("MainMenus", "&About"), none}});
     return menus;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <array>
 #include <functional>
@@ -18,6 +19,9 @@ struct MenuActions {
     std::array<QAction*, 2> mnuOPTIONS{};
     std::array<QAction*, 4> mnuHELP{};
 };
+
+// A menu or item caption in the user's language; the menus are told apart by these.
+QString MenuText(const char* caption);
 
 // Builds every menu, item, caption and shortcut; the Edit items that need a box are disabled
 // until their menu is first opened.

@@ -1,5 +1,6 @@
 #include "document/ModesAndDecimals.h"
 
+#include "document/AccessibleNames.h"
 #include "document/WheelDocument.h"
 #include "errors/ErrorTrap.h"
 #include "platform/TextBox.h"
@@ -16,35 +17,45 @@ constexpr int DiametersHelp = 8;
 
 }  // namespace
 
+QString Caption(const char* caption) {
+    return QCoreApplication::translate("ModesAndDecimals", caption);
+}
+
 bool HubMode(const WheelDocument& document) {
-    return document.cmdHUB->text() == QLatin1String(FrontHubCaption);
+    return document.cmdHUB->text() == Caption(FrontHubCaption);
 }
 
 void SetHubMode(const WheelDocument& document, bool front, const PictureLoader& hubPicture) {
     ErrorTrap trap(QStringLiteral("Let_pHUB"));
     const char* caption = front ? FrontHubCaption : RearHubCaption;
     const int picture = front ? 19 : 20;
-    (void)(trap.step([&] { document.cmdHUB->setText(QLatin1String(caption)); }) &&
-           trap.step([&] { hubPicture(picture); }));
+    (void)(trap.step([&] {
+        document.cmdHUB->setText(Caption(caption));
+        AccessibleNames::NameHubButton(document);
+    }) && trap.step([&] { hubPicture(picture); }));
 }
 
 bool RimMode(const WheelDocument& document) {
-    return document.cmdRIM->text() == QLatin1String(CircumferenceCaption);
+    return document.cmdRIM->text() == Caption(CircumferenceCaption);
 }
 
 void SetRimMode(const WheelDocument& document, bool circumference,
                 const PictureLoader& rimPicture) {
     ErrorTrap trap(QStringLiteral("Let_pRIM"));
-    const QString first =
-        circumference ? QStringLiteral("Depth to nipple:") : QStringLiteral("1st measurement:");
+    const QString first = circumference
+                              ? QCoreApplication::translate("ModesAndDecimals", "Depth to nipple:")
+                              : QCoreApplication::translate("ModesAndDecimals", "1st measurement:");
     const QString second =
-        circumference ? QStringLiteral("Circumference:") : QStringLiteral("2nd measurement:");
+        circumference ? QCoreApplication::translate("ModesAndDecimals", "Circumference:")
+                      : QCoreApplication::translate("ModesAndDecimals", "2nd measurement:");
     const char* caption = circumference ? CircumferenceCaption : DiameterCaption;
     const int picture = circumference ? 21 : 22;
     const int help = circumference ? CircumferenceHelp : DiametersHelp;
     (void)(trap.step([&] { document.txtBOX[7]->setTag(first); }) &&
-           trap.step([&] { document.txtBOX[8]->setTag(second); }) &&
-           trap.step([&] { document.cmdRIM->setText(QLatin1String(caption)); }) &&
+           trap.step([&] { document.txtBOX[8]->setTag(second); }) && trap.step([&] {
+               document.cmdRIM->setText(Caption(caption));
+               AccessibleNames::NameRimButton(document);
+           }) &&
            trap.step([&] { rimPicture(picture); }) &&
            trap.step([&] { document.txtBOX[7]->setHelpContextID(help); }) &&
            trap.step([&] { document.txtBOX[8]->setHelpContextID(help); }) &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -9,14 +10,18 @@ struct WheelDocument;
 // The hub mode, the rim mode and the decimal places. Each mode is the caption of its button.
 namespace ModesAndDecimals {
 
-inline constexpr char FrontHubCaption[] = "F&ront";
-inline constexpr char RearHubCaption[] = "&Rear";
-inline constexpr char CircumferenceCaption[] = "C&ircumference";
-inline constexpr char DiameterCaption[] = "D&iameter";
+// Button captions in English; Caption() gives them in the user's language.
+inline constexpr const char* FrontHubCaption = QT_TRANSLATE_NOOP("ModesAndDecimals", "F&ront");
+inline constexpr const char* RearHubCaption = QT_TRANSLATE_NOOP("ModesAndDecimals", "&Rear");
+inline constexpr const char* CircumferenceCaption =
+    QT_TRANSLATE_NOOP("ModesAndDecimals", "C&ircumference");
+inline constexpr const char* DiameterCaption = QT_TRANSLATE_NOOP("ModesAndDecimals", "D&iameter");
 inline constexpr int MaxDecimals = 6;
 
 // Puts a diagram on its panel by picture number; a missing picture is a run-time error.
 using PictureLoader = std::function<void(int pictureNumber)>;
+
+QString Caption(const char* caption);
 
 bool HubMode(const WheelDocument& document);
 // Caption, then hub picture (19 front, 20 rear); errors under "Let_pHUB".

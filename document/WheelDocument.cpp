@@ -9,7 +9,8 @@
 
 namespace {
 
-const QColor StatusRed(255, 0, 0);
+// A red deep enough for the white text to read at 5:1 (pure red gives only 4:1).
+const QColor StatusRed(220, 0, 0);
 const QColor StatusGreen(0, 128, 0);
 
 }  // namespace

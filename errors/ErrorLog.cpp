@@ -6,6 +6,7 @@
 #include "platform/SystemServices.h"
 #include "platform/VersionText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 
@@ -62,8 +63,9 @@ void WriteErrorLog(const QString& sMessage, short iAnswer) {
         MsgBox::Show(QStringLiteral("Error Number\t: ") + QString::number(error.number()) + kCrLf +
                          QStringLiteral("Error Message\t: ") + error.description() + kCrLf +
                          QStringLiteral("Error Source\t: Lacewright") + kCrLf +
-                         QStringLiteral("Could not create 'error.log', please make a note of this "
-                                        "problem."),
+                         QCoreApplication::translate("ErrorLog",
+                                                     "Could not create 'error.log', please make "
+                                                     "a note of this problem."),
                      MsgBox::OKOnly | MsgBox::Critical, QStringLiteral("Lacewright"));
     }
 }

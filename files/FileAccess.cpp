@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "platform/RuntimeError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -365,9 +366,11 @@ short OpenFileChecked(const QString& sPath, const QString& sFile, const QString&
 }
 
 bool ConfirmReplace(const QString& fullPath) {
-    const int answer = MsgBox::Show(
-        QStringLiteral("Replace contents of ") + fullPath.toLower() + QStringLiteral("?"),
-        MsgBox::OKCancel | MsgBox::Exclamation, QStringLiteral("Replace File?"));
+    const int answer =
+        MsgBox::Show(QCoreApplication::translate("FileAccess", "Replace contents of %1?")
+                         .arg(fullPath.toLower()),
+                     MsgBox::OKCancel | MsgBox::Exclamation,
+                     QCoreApplication::translate("FileAccess", "Replace File?"));
     return answer == MsgBox::OK;
 }
 
@@ -377,42 +380,47 @@ short FileErrorMessage(short iNumber, const QString& sPath) {
     switch (iNumber) {
         case 52:
         case 64:
-            text = QStringLiteral("Filename is illegal.");
+            text = QCoreApplication::translate("FileAccess", "Filename is illegal.");
             break;
         case 54:
-            text = QStringLiteral("Can't open your file for that type of access.");
+            text = QCoreApplication::translate("FileAccess",
+                                               "Can't open your file for that type of access.");
             break;
         case 55:
-            text = QStringLiteral("That file is already open : ") + sPath;
+            text = QCoreApplication::translate("FileAccess", "That file is already open : %1")
+                       .arg(sPath);
             break;
         case 57:
-            text = QStringLiteral("The disk is full.");
+            text = QCoreApplication::translate("FileAccess", "The disk is full.");
             break;
         case 62:
-            text = QStringLiteral("This file has a nonstandard end-of-file marker,") +
-                   QStringLiteral("or an attempt was made to read beyond ") +
-                   QStringLiteral("the end-of-file marker.");
+            text = QCoreApplication::translate("FileAccess",
+                                               "This file has a nonstandard end-of-file marker,"
+                                               "or an attempt was made to read beyond "
+                                               "the end-of-file marker.");
             break;
         case 68:
-            text = QStringLiteral("The device appears to be unavailable.");
+            text =
+                QCoreApplication::translate("FileAccess", "The device appears to be unavailable.");
             style = MsgBox::RetryCancel | MsgBox::Exclamation | MsgBox::DefaultButton2;
             break;
         case 71:
-            text = QStringLiteral("The disk is not ready.");
+            text = QCoreApplication::translate("FileAccess", "The disk is not ready.");
             break;
         case 76:
-            text = QStringLiteral("Path doesn't exist.");
+            text = QCoreApplication::translate("FileAccess", "Path doesn't exist.");
             break;
         case 3204:
-            text = QStringLiteral("Database already exists!");
+            text = QCoreApplication::translate("FileAccess", "Database already exists!");
             break;
         case 32755:
             return 3;
         default:
-            text = QStringLiteral("Error = ") + QString::number(iNumber);
+            text = QCoreApplication::translate("FileAccess", "Error = %1").arg(iNumber);
             break;
     }
-    switch (MsgBox::Show(text + kCrLf + sPath, style, QStringLiteral("File Error"))) {
+    switch (MsgBox::Show(text + kCrLf + sPath, style,
+                         QCoreApplication::translate("FileAccess", "File Error"))) {
         case MsgBox::Retry:
             return 0;
         case MsgBox::Ignore:

@@ -109,8 +109,9 @@ bool mayReplace(const frmLacewright& form, const QString& path) {
 bool fileOpen(frmLacewright& form, ErrorTrap& trap) {
     QString path;
     if (!trap.step([&] {
-            path = modCommon::ShowOpenDialog(form.CMDialog(), QStringLiteral("Open File"),
-                                             QStringLiteral("*.lwd"), FileCommands::WheelFilter());
+            path = modCommon::ShowOpenDialog(
+                form.CMDialog(), QCoreApplication::translate("FileCommands", "Open File"),
+                QStringLiteral("*.lwd"), FileCommands::WheelFilter());
         })) {
         return false;
     }
@@ -131,8 +132,9 @@ bool fileOpen(frmLacewright& form, ErrorTrap& trap) {
 bool fileSaveAs(frmLacewright& form, ErrorTrap& trap) {
     QString path;
     if (!trap.step([&] {
-            path = modCommon::ShowSaveDialog(form.CMDialog(), QStringLiteral("Save File As"),
-                                             form.msFilename, FileCommands::WheelFilter());
+            path = modCommon::ShowSaveDialog(
+                form.CMDialog(), QCoreApplication::translate("FileCommands", "Save File As"),
+                form.msFilename, FileCommands::WheelFilter());
         })) {
         return false;
     }
@@ -169,7 +171,8 @@ QString ShowSaveDialog(CommonDialog& oDialog, const QString& sTitle, const QStri
 namespace FileCommands {
 
 QString WheelFilter() {
-    return QStringLiteral("Lacewright Files (*.lwd)|*.lwd|All Files (*.*)|*.*|");
+    return QCoreApplication::translate("FileCommands",
+                                       "Lacewright Files (*.lwd)|*.lwd|All Files (*.*)|*.*|");
 }
 
 QString UntitledPath() {
@@ -227,8 +230,10 @@ bool PromptedSaveOK(frmLacewright& form) {
     bool answer = false;
     int reply = MsgBox::Cancel;
     if (!trap.step([&] {
-            reply = MsgBox::Show(QStringLiteral("Information for this wheel has changed. Do you "
-                                                "wish to save the changes?"),
+            reply = MsgBox::Show(QCoreApplication::translate("FileCommands",
+                                                             "Information for this wheel has "
+                                                             "changed. Do you wish to save the "
+                                                             "changes?"),
                                  MsgBox::YesNoCancel | MsgBox::Exclamation, kProgramTitle);
         })) {
         return answer;

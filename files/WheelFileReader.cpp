@@ -1,5 +1,7 @@
 #include "files/WheelFileReader.h"
 
+#include <QCoreApplication>
+
 #include "document/NumberText.h"
 #include "document/frmLacewright.h"
 #include "errors/ErrorHandler.h"
@@ -40,7 +42,8 @@ QString ImportErrorText(int code) {
 }
 
 QString RefusedFileText() {
-    return QStringLiteral("Sorry, this is not a Lacewright File, or the data maybe corrupted.");
+    return QCoreApplication::translate(
+        "WheelFileReader", "Sorry, this is not a Lacewright File, or the data maybe corrupted.");
 }
 
 WheelFileReader::WheelFileReader(frmLacewright& form) : mForm(form) {}

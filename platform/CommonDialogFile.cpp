@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -128,8 +129,9 @@ bool CommonDialog::runFileDialog(Kind kind) {
 }
 
 bool CommonDialog::confirmOverwrite(const QString& path) const {
-    const QString text =
-        QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?");
+    const QString text = QCoreApplication::translate(
+                             "CommonDialog", "%1 already exists.\nDo you want to replace it?")
+                             .arg(QFileInfo(path).fileName());
     return MsgBox::Show(text, MsgBox::YesNo | MsgBox::Exclamation | MsgBox::DefaultButton2,
                         DialogTitle) == MsgBox::Yes;
 }

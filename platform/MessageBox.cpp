@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -27,17 +28,24 @@ struct ButtonSpec {
 std::vector<ButtonSpec> buttonsFor(int style) {
     switch (style & 7) {
         case OKCancel:
-            return {{"OK", OK}, {"Cancel", Cancel}};
+            return {{QT_TRANSLATE_NOOP("MsgBox", "OK"), OK},
+                    {QT_TRANSLATE_NOOP("MsgBox", "Cancel"), Cancel}};
         case AbortRetryIgnore:
-            return {{"&Abort", Abort}, {"&Retry", Retry}, {"&Ignore", Ignore}};
+            return {{QT_TRANSLATE_NOOP("MsgBox", "&Abort"), Abort},
+                    {QT_TRANSLATE_NOOP("MsgBox", "&Retry"), Retry},
+                    {QT_TRANSLATE_NOOP("MsgBox", "&Ignore"), Ignore}};
         case YesNoCancel:
-            return {{"&Yes", Yes}, {"&No", No}, {"Cancel", Cancel}};
+            return {{QT_TRANSLATE_NOOP("MsgBox", "&Yes"), Yes},
+                    {QT_TRANSLATE_NOOP("MsgBox", "&No"), No},
+                    {QT_TRANSLATE_NOOP("MsgBox", "Cancel"), Cancel}};
         case YesNo:
-            return {{"&Yes", Yes}, {"&No", No}};
+            return {{QT_TRANSLATE_NOOP("MsgBox", "&Yes"), Yes},
+                    {QT_TRANSLATE_NOOP("MsgBox", "&No"), No}};
         case RetryCancel:
-            return {{"&Retry", Retry}, {"Cancel", Cancel}};
+            return {{QT_TRANSLATE_NOOP("MsgBox", "&Retry"), Retry},
+                    {QT_TRANSLATE_NOOP("MsgBox", "Cancel"), Cancel}};
         default:
-            return {{"OK", OK}};
+            return {{QT_TRANSLATE_NOOP("MsgBox", "OK"), OK}};
     }
 }
 
@@ -127,8 +135,8 @@ int Show(const QString& text, int style, const QString& caption) {
     const bool reversed = rowIsReversed(box);
     for (size_t i = 0; i < choices.size(); ++i) {
         const size_t index = reversed ? choices.size() - 1 - i : i;
-        buttons[index] =
-            box.addButton(QString::fromLatin1(choices[index].text), QMessageBox::AcceptRole);
+        buttons[index] = box.addButton(QCoreApplication::translate("MsgBox", choices[index].text),
+                                       QMessageBox::AcceptRole);
     }
     for (size_t i = 0; i < choices.size(); ++i) {
         if (choices[i].answer == escapeAnswer) {

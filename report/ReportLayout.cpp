@@ -6,6 +6,7 @@
 #include "report/ReportDestination.h"
 #include "report/ReportPrimitives.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <array>
@@ -14,6 +15,11 @@
 
 namespace ReportLayout {
 namespace {
+
+// The report's own texts, translated in one context.
+struct Report {
+    Q_DECLARE_TR_FUNCTIONS(ReportLayout)
+};
 
 enum class Style { Regular, Bold, Italic, BoldItalic };
 
@@ -32,8 +38,12 @@ constexpr double kRimRingPlaced = 2.11;
 constexpr double kDescriptionTop = 2.0;
 constexpr double kSpokeHeadingTop = 2.75;
 
+// The units the report writes after its values, named here for the translators.
+[[maybe_unused]] constexpr const char* kUnits[] = {QT_TR_NOOP("mm"), QT_TR_NOOP("kg"),
+                                                   QT_TR_NOOP("kg/mm"), QT_TR_NOOP("mkg/deg")};
+
 QString withUnit(const QString& value, const char* unit) {
-    return value + QLatin1Char(' ') + QLatin1String(unit);
+    return value + QLatin1Char(' ') + Report::tr(unit);
 }
 
 // One line of text in the room from its left edge to `right`, shrunk or cut to stay there.
@@ -103,39 +113,35 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
         [&] { text(D, modUtility::VersionText(), 5.63, 0.94, kBody, S::Regular, right, 1.08); },
         [&] { text(D, c.legalNotice, 5.63, 1.08, kBody, S::Regular, right); },
         // Description
-        [&] { text(D, QStringLiteral("Description"), kMargin, 1.8, kHeading, S::Bold, right); },
+        [&] { text(D, Report::tr("Description"), kMargin, 1.8, kHeading, S::Bold, right); },
         [&] {
             ReportPrimitives::PrintText(D, c.input[1], labels, kDescriptionTop, kBody, false, false,
                                         W - 2.75, before(kSpokeHeadingTop) - kDescriptionTop);
         },
         // Spoke information
         [&] {
-            text(D, QStringLiteral("Spoke Information"), kMargin, kSpokeHeadingTop, kHeading,
-                 S::Bold, right);
+            text(D, Report::tr("Spoke Information"), kMargin, kSpokeHeadingTop, kHeading, S::Bold,
+                 right);
         },
+        [&] { text(D, Report::tr("Left"), leftValues, 2.95, kBody, S::Bold, before(rightValues)); },
+        [&] { text(D, Report::tr("Right"), rightValues, 2.95, kBody, S::Bold, right); },
         [&] {
-            text(D, QStringLiteral("Left"), leftValues, 2.95, kBody, S::Bold, before(rightValues));
-        },
-        [&] { text(D, QStringLiteral("Right"), rightValues, 2.95, kBody, S::Bold, right); },
-        [&] {
-            text(D, QStringLiteral("Spoke diameter:"), labels, 3.15, kBody, S::Bold,
+            text(D, Report::tr("Spoke diameter:"), labels, 3.15, kBody, S::Bold,
                  before(leftValues));
         },
         [&] { text(D, c.list[2], leftValues, 3.15, kBody, S::Regular, right); },
         [&] {
-            text(D, QStringLiteral("Spoke count:"), labels, 3.35, kBody, S::Bold,
-                 before(leftValues));
+            text(D, Report::tr("Spoke count:"), labels, 3.35, kBody, S::Bold, before(leftValues));
         },
         [&] { text(D, c.list[1], leftValues, 3.35, kBody, S::Regular, right); },
         [&] {
-            text(D, QStringLiteral("Lacing pattern:"), labels, 3.55, kBody, S::Bold,
+            text(D, Report::tr("Lacing pattern:"), labels, 3.55, kBody, S::Bold,
                  before(leftValues));
         },
         [&] { text(D, c.list[3], leftValues, 3.55, kBody, S::Regular, before(rightValues)); },
         [&] { text(D, c.list[4], rightValues, 3.55, kBody, S::Regular, right); },
         [&] {
-            text(D, QStringLiteral("Spoke tension:"), labels, 3.75, kBody, S::Bold,
-                 before(leftValues));
+            text(D, Report::tr("Spoke tension:"), labels, 3.75, kBody, S::Bold, before(leftValues));
         },
         [&] {
             text(D, withUnit(c.input[9], "kg"), leftValues, 3.75, kBody, S::Regular,
@@ -144,12 +150,9 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
         [&] { text(D, withUnit(c.input[10], "kg"), rightValues, 3.75, kBody, S::Regular, right); },
         // Hub dimensions and rim measurements, the values over the diagrams
         [&] {
-            text(D, QStringLiteral("Hub Dimensions"), kMargin, 4.35, kHeading, S::Bold,
-                 before(middle));
+            text(D, Report::tr("Hub Dimensions"), kMargin, 4.35, kHeading, S::Bold, before(middle));
         },
-        [&] {
-            text(D, QStringLiteral("Rim Measurements"), middle, 4.35, kHeading, S::Bold, right);
-        },
+        [&] { text(D, Report::tr("Rim Measurements"), middle, 4.35, kHeading, S::Bold, right); },
         [&] {
             ReportPrimitives::PrintImage(D, ReportPicture::numbered(c.hubPictureNumber), kMargin,
                                          diagramTop, diagramWidth, diagramHeight);
@@ -178,7 +181,7 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
                  before(rimValues));
         },
         [&] {
-            text(D, QStringLiteral("Rim diameter: "), rimLabels, rimLine[1], kBody, S::Bold,
+            text(D, Report::tr("Rim diameter: "), rimLabels, rimLine[1], kBody, S::Bold,
                  before(rimValues));
         },
         [&] {
@@ -189,14 +192,11 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
         [&] { text(D, c.result[6], rimValues, rimLine[1], kBody, S::Regular, rimRing); },
         [&] { text(D, c.input[8], rimValues, rimLine[2], kBody, S::Regular, rimRing); },
         // Calculations
-        [&] { text(D, QStringLiteral("Calculations"), kMargin, 7.1, kHeading, S::Bold, right); },
+        [&] { text(D, Report::tr("Calculations"), kMargin, 7.1, kHeading, S::Bold, right); },
+        [&] { text(D, Report::tr("Left"), leftValues, 7.3, kBody, S::Bold, before(rightValues)); },
+        [&] { text(D, Report::tr("Right"), rightValues, 7.3, kBody, S::Bold, right); },
         [&] {
-            text(D, QStringLiteral("Left"), leftValues, 7.3, kBody, S::Bold, before(rightValues));
-        },
-        [&] { text(D, QStringLiteral("Right"), rightValues, 7.3, kBody, S::Bold, right); },
-        [&] {
-            text(D, QStringLiteral("Spoke length:"), labels, 7.5, kBody, S::Bold,
-                 before(leftValues));
+            text(D, Report::tr("Spoke length:"), labels, 7.5, kBody, S::Bold, before(leftValues));
         },
         [&] {
             text(D, withUnit(c.result[0], "mm"), leftValues, 7.5, kBody, S::Regular,
@@ -204,8 +204,7 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
         },
         [&] { text(D, withUnit(c.result[1], "mm"), rightValues, 7.5, kBody, S::Regular, right); },
         [&] {
-            text(D, QStringLiteral("Spoke stretch:"), labels, 7.7, kBody, S::Bold,
-                 before(leftValues));
+            text(D, Report::tr("Spoke stretch:"), labels, 7.7, kBody, S::Bold, before(leftValues));
         },
         [&] {
             text(D, withUnit(c.result[2], "mm"), leftValues, 7.7, kBody, S::Regular,
@@ -213,7 +212,7 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
         },
         [&] { text(D, withUnit(c.result[3], "mm"), rightValues, 7.7, kBody, S::Regular, right); },
         [&] {
-            text(D, QStringLiteral("Torsional elasticity:"), labels, 7.9, kBody, S::Bold,
+            text(D, Report::tr("Torsional elasticity:"), labels, 7.9, kBody, S::Bold,
                  before(leftValues));
         },
         [&] {
@@ -224,7 +223,7 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
             text(D, withUnit(c.result[8], "kg/mm"), rightValues, 7.9, kBody, S::Regular, right);
         },
         [&] {
-            text(D, QStringLiteral("Torsional stiffness:"), labels, 8.1, kBody, S::Bold,
+            text(D, Report::tr("Torsional stiffness:"), labels, 8.1, kBody, S::Bold,
                  before(leftValues));
         },
         [&] {

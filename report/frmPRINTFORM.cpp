@@ -37,8 +37,11 @@ struct ButtonPlace {
     int width;
 };
 constexpr ButtonPlace kButtons[] = {
-    {0, "&Print", 30, 1200},      {1, "&Setup", 1230, 1185}, {3, "Zoom &In", 2415, 1185},
-    {4, "Zoom &Out", 3600, 1185}, {2, "&Close", 4785, 1185},
+    {0, QT_TRANSLATE_NOOP("frmPRINTFORM", "&Print"), 30, 1200},
+    {1, QT_TRANSLATE_NOOP("frmPRINTFORM", "&Setup"), 1230, 1185},
+    {3, QT_TRANSLATE_NOOP("frmPRINTFORM", "Zoom &In"), 2415, 1185},
+    {4, QT_TRANSLATE_NOOP("frmPRINTFORM", "Zoom &Out"), 3600, 1185},
+    {2, QT_TRANSLATE_NOOP("frmPRINTFORM", "&Close"), 4785, 1185},
 };
 
 // Runs a step of a toolbar command; a cancelled dialog stops the command without a message.
@@ -79,7 +82,7 @@ void setPrintQuality(QPrinter& printer, int quality) {
 
 frmPRINTFORM::frmPRINTFORM(ContentSource content, QPrinter& printer, QWidget* parent)
     : QDialog(parent), mContent(std::move(content)), mPrinter(printer) {
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(tr("Print Preview"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     if (parent != nullptr) {
@@ -118,9 +121,12 @@ void frmPRINTFORM::createPanels() {
     mScrollBar->setRange(0, 100);
     mScrollBar->setPageStep(10);
     mScrollBar->setEnabled(false);
+    mScrollBar->setAccessibleName(tr("Position on the page"));
     connect(mScrollBar, &QScrollBar::valueChanged, this, &frmPRINTFORM::vsbPREVIEW_Change);
 
     mPreview = new PictureSurface(mPreviewPanel);
+    mPreview->setAccessibleName(tr("Page preview"));
+    mPreview->setAccessibleDescription(tr("The report page as it will be printed"));
     mPreview->hide();
     mPaper = new PictureSurface(mPreviewPanel);
     mPaper->setImageDotsPerInch(kPaperDotsPerInch);
@@ -130,7 +136,7 @@ void frmPRINTFORM::createPanels() {
 
 void frmPRINTFORM::createToolbar() {
     for (const ButtonPlace& place : kButtons) {
-        auto* button = new QPushButton(QString::fromLatin1(place.caption), mToolbars[0]);
+        auto* button = new QPushButton(tr(place.caption), mToolbars[0]);
         Twips::place(button, place.left, 30, place.width, 345);
         const int index = place.index;
         connect(button, &QPushButton::clicked, this, [this, index] { cmdBUTTON_Click(index); });

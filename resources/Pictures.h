@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QPixmap>
 #include <QRectF>
@@ -17,6 +18,13 @@ enum Number : int {
     RimDiameters = 22,      // rim with two diameters
     SpokedWheel = 23,       // light grey spoked wheel behind the splash and About texts
 };
+
+// The paper and the ink of the hub, rim and spoke drawings: text laid over a drawing is
+// written in its ink, whatever the desktop's colours.
+inline const QColor Paper(255, 255, 255);
+inline const QColor Ink(0, 0, 0);
+// The light grey paper of the spoked wheel behind the splash and About texts.
+inline const QColor WheelPaper(239, 239, 239);
 
 // Picture numbers without a classic number of their own.
 constexpr int SpokePicture = 101;  // a straight-gauge and a double-butted spoke

@@ -13,6 +13,7 @@ run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev libcups2-dev
     fonts-liberation2
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 package_packages=(dpkg-dev)
 test_packages=(

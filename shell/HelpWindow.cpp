@@ -77,9 +77,9 @@ private:
 
 HelpWindow::HelpWindow() : mBrowser(new HelpBrowser(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Lacewright Help"));
-    auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
-    auto* back = new QPushButton(QStringLiteral("&Back"), this);
+    setWindowTitle(tr("Lacewright Help"));
+    auto* contents = new QPushButton(tr("&Contents"), this);
+    auto* back = new QPushButton(tr("&Back"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contents);
     buttons->addWidget(back);
@@ -140,8 +140,8 @@ void HelpWindow::Request(const QString& file, int command, long context) {
 void HelpWindow::showTopic(const QString& file, const QString& anchor) {
     mFile = file;
     if (!QFileInfo(file).isFile()) {
-        mBrowser->setHtml(QStringLiteral("<p>The help file <b>%1</b> cannot be found. Please "
-                                         "re-install Lacewright.</p>")
+        mBrowser->setHtml(tr("<p>The help file <b>%1</b> cannot be found. Please "
+                             "re-install Lacewright.</p>")
                               .arg(file.toHtmlEscaped()));
         return;
     }

@@ -3,6 +3,8 @@
 #include "platform/MessageBox.h"
 #include "platform/SystemServices.h"
 
+#include <QCoreApplication>
+
 namespace modMain {
 
 QString ComponentName() {
@@ -11,12 +13,12 @@ QString ComponentName() {
 
 void ReportOldComponent(const QString& sComponent) {
     const QString title = QStringLiteral("Lacewright");
-    MsgBox::Show(sComponent +
-                     QStringLiteral(", currently loaded is an earlier version than that specified "
-                                    "during the design of this program. Please re-install ") +
-                     title +
-                     QStringLiteral(" (this will not affect you currrent settings), Reboot "
-                                    "Windows, and Try Again."),
+    MsgBox::Show(QCoreApplication::translate(
+                     "OldComponent",
+                     "%1, currently loaded is an earlier version than that specified during the "
+                     "design of this program. Please re-install %2 (this will not affect you "
+                     "currrent settings), Reboot Windows, and Try Again.")
+                     .arg(sComponent, title),
                  MsgBox::OKOnly | MsgBox::Critical, title);
     SystemServices::EndProgram();
 }

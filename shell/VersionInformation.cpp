@@ -2,6 +2,7 @@
 
 #include "platform/VersionText.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 
 namespace VersionInformation {
@@ -15,11 +16,13 @@ QString CompanyName() {
 }
 
 QString LegalTrademarks() {
-    return QStringLiteral("Support: Help > Support, or support@bramblecog.example");
+    return QCoreApplication::translate("VersionInformation",
+                                       "Support: Help > Support, or support@bramblecog.example");
 }
 
 QString Comments() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "VersionInformation",
         "Lacewright works out the spoke lengths of a laced bicycle wheel from the hub, rim and "
         "spoke measurements, with the stretch under tension, the spoke's spring rate and the "
         "torsional stiffness of each side, and prints a one-page build sheet for the bench.");
@@ -35,7 +38,9 @@ QString PlatformLine() {
 #else
     const QString system = QSysInfo::kernelType();
 #endif
-    return QStringLiteral("For %1-bit %2").arg(QSysInfo::WordSize).arg(system);
+    return QCoreApplication::translate("VersionInformation", "For %1-bit %2")
+        .arg(QSysInfo::WordSize)
+        .arg(system);
 }
 
 }  // namespace VersionInformation

@@ -3,6 +3,7 @@
 #include "errors/ErrorTrap.h"
 #include "platform/Twips.h"
 #include "platform/VersionText.h"
+#include "resources/Pictures.h"
 #include "shell/VersionInformation.h"
 #include "shell/WindowSettings.h"
 
@@ -86,7 +87,12 @@ frmSPLASH::frmSPLASH(QWidget* parent)
     // The labels were sized for an 8-point dialog font of Arial's widths, as the main window's
     // are; the desktop's own font would clip the longer lines.
     setFont(QFont(QStringLiteral("Arial"), 8));
-    setPalette(sameWhenDisabled(palette()));
+    // The texts stand on the light wheel picture, so they keep its ink under a dark desktop
+    // scheme; without the picture the window shows the same paper.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Pictures::WheelPaper);
+    palette.setColor(QPalette::WindowText, Pictures::Ink);
+    setPalette(sameWhenDisabled(palette));
     buildControls();
     Form_Load();
 }
@@ -104,7 +110,8 @@ void frmSPLASH::buildControls() {
     mLabels[6]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     addMakerName(9, 255, 195, QColor(128, 0, 0));
     addOutline(0, 120, 120, QPalette::Dark);
-    addMakerName(8, 240, 180, QColor(255, 0, 0));
+    // A red deep enough to read on the light paper (pure red gives 3.5:1).
+    addMakerName(8, 240, 180, QColor(204, 0, 0));
     addMakerName(7, 270, 210, palette().color(QPalette::Dark));
     addOutline(1, 135, 135, QPalette::Light);
     for (QLabel* label : mLabels) {

@@ -2,9 +2,11 @@
 #include "shell/CommandLine.h"
 #include "shell/HeadlessRun.h"
 #include "shell/SessionEnd.h"
+#include "shell/Translations.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QLocale>
 #include <QStringList>
 #include <QTimer>
 
@@ -77,6 +79,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    modMain::InstallTranslations(QLocale());
     // The run ends with the main window's unload step, not when the last window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     const std::unique_ptr<frmLacewright> form = modMain::Main(request.windowCommandLine);

@@ -138,7 +138,7 @@ void WindowTest::calculatorFailures() {
     QCOMPARE(f.statusText(), status);
     const bool failed = status != QStringLiteral("No Errors in calculations");
     QCOMPARE(f.statusIsError(), failed);
-    QCOMPARE(background(f.lblERROR()), failed ? QColor(255, 0, 0) : QColor(0, 128, 0));
+    QCOMPARE(background(f.lblERROR()), failed ? QColor(220, 0, 0) : QColor(0, 128, 0));
 }
 
 void WindowTest::emptyTensionsGiveTheGeometricLength() {

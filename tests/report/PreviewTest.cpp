@@ -9,6 +9,7 @@
 #include "tests/document/WindowFixture.h"
 #include "tests/report/ReportFixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QPrinter>
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void zoomLayout();
 
     void opensOnTheWholePage();
+    void controlsAreNamedForScreenReaders();
     void zoomAndScrollOnlyCopyAndMove();
     void tooSmallWindowKeepsItsLayout();
     void printCopies_data();
@@ -147,6 +149,19 @@ void PreviewTest::zoomLayout() {
 }
 
 // --- The window ------------------------------------------------------------------------------
+
+void PreviewTest::controlsAreNamedForScreenReaders() {
+    openPreview();
+    const auto name = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    QCOMPARE(name(mForm->picPREVIEW()), QStringLiteral("Page preview"));
+    QCOMPARE(name(mForm->vsbPREVIEW()), QStringLiteral("Position on the page"));
+    for (int index = 0; index <= 4; ++index) {
+        QVERIFY(!name(mForm->cmdBUTTON(index)).isEmpty());
+    }
+    QCOMPARE(name(mForm->cmdBUTTON(3)), QStringLiteral("Zoom In"));
+}
 
 void PreviewTest::opensOnTheWholePage() {
     openPreview();

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     tests.push_back(std::make_unique<UnloadStepTest>());
     tests.push_back(std::make_unique<HelpMenuTest>());
     tests.push_back(std::make_unique<StartUpTest>());
+    tests.push_back(std::make_unique<TranslationsTest>());
     int failures = 0;
     for (const auto& test : tests) {
         failures += QTest::qExec(test.get(), argc, argv);

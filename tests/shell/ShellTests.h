@@ -43,6 +43,7 @@ private Q_SLOTS:
     void platformLineNamesThisBuild();
     void versionInformationIsFilledIn();
     void designedGeometryAndCentre();
+    void textsReadOnThePicture();
     void stackingBackToFront();
     void clickCloses_data();
     void clickCloses();
@@ -125,4 +126,14 @@ private Q_SLOTS:
     void startUpOrder();
     void closingAfterStartUpStoresTheWheel();
     void menuBarExtensionKeepsTheStylesIcon();
+};
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void catalogues_data();
+    void catalogues();
+    void germanLocaleKeepsNumbersAndFiles();
 };

@@ -1,12 +1,14 @@
 #include "shell/frmSPLASH.h"
 #include "tests/shell/ShellTests.h"
 
+#include "platform/Contrast.h"
 #include "platform/Twips.h"
 #include "platform/VersionText.h"
 #include "resources/Pictures.h"
 #include "shell/VersionInformation.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -66,6 +68,34 @@ void SplashTest::designedGeometryAndCentre() {
     QCOMPARE(splash.minimumSize(), splash.maximumSize());
 }
 
+// The texts stand on the light wheel picture, so a dark desktop scheme must not turn them light.
+void SplashTest::textsReadOnThePicture() {
+    const QPalette original = QApplication::palette();
+    QPalette dark = original;
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        dark.setColor(role, QColor(40, 40, 40));
+    }
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        dark.setColor(role, QColor(240, 240, 240));
+    }
+    QApplication::setPalette(dark);
+    TestSupport::Environment environment;
+    frmSPLASH splash;
+    splash.show();
+    const QImage shown = splash.grab().toImage();
+    QApplication::setPalette(original);
+    const QColor paper = shown.pixelColor(2, 2);
+    QVERIFY2(paper.lightness() > 200, qPrintable(paper.name()));
+    // Labels 0..6 and the red copy of the maker's name; 7 and 9 are its shadows.
+    for (int index : {0, 1, 2, 3, 4, 5, 6, 8}) {
+        const QColor ink = splash.lblABOUT(index)->palette().color(QPalette::WindowText);
+        QVERIFY2(
+            Contrast::Ratio(ink, paper) >= Contrast::Readable,
+            qPrintable(
+                QStringLiteral("label %1: %2 on %3").arg(index).arg(ink.name(), paper.name())));
+    }
+}
+
 void SplashTest::stackingBackToFront() {
     TestSupport::Environment environment;
     frmSPLASH splash;
@@ -81,7 +111,7 @@ void SplashTest::stackingBackToFront() {
     const int step = Twips::toPixelsX(15);
     QCOMPARE(splash.lblABOUT(9)->pos() - splash.lblABOUT(8)->pos(), QPoint(step, step));
     QCOMPARE(splash.lblABOUT(7)->pos() - splash.lblABOUT(9)->pos(), QPoint(step, step));
-    QCOMPARE(splash.lblABOUT(8)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(splash.lblABOUT(8)->palette().color(QPalette::WindowText), QColor(204, 0, 0));
     QCOMPARE(splash.lblABOUT(9)->palette().color(QPalette::WindowText), QColor(128, 0, 0));
     QCOMPARE(splash.lblABOUT(8)->font().pointSizeF(), 27.75);
     QVERIFY(splash.lblABOUT(8)->font().italic() && splash.lblABOUT(8)->font().bold());
