@@ -18,7 +18,7 @@ run_packages=(
 package_packages=(dpkg-dev)
 test_packages=(
     libbenchmark-dev
-    xvfb xauth xdotool x11-utils x11-apps openbox xclip imagemagick
+    xvfb xauth xdotool x11-utils x11-apps x11-xkb-utils openbox xclip imagemagick
     poppler-utils cups printer-driver-cups-pdf
     clang-14 libclang-rt-14-dev gdb
     shared-mime-info desktop-file-utils appstream groff-base

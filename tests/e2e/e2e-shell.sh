@@ -11,7 +11,7 @@ set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 program=$build/lacewright
 [ -x "$program" ] || { echo "e2e-shell: no program at $program" >&2; exit 1; }
-for tool in Xvfb openbox xdotool xclip; do
+for tool in Xvfb openbox xdotool xclip setxkbmap; do
     command -v "$tool" >/dev/null || { echo "e2e-shell: $tool is not installed" >&2; exit 1; }
 done
 
@@ -129,9 +129,15 @@ for _ in 1 2 3 4 5 6 7; do
 done
 xdotool type --delay 30 '110,5'
 xdotool key shift+Tab
+# In the German layout the keypad's decimal key holds KP_Separator. Without the layout xdotool
+# maps a spare key for a moment only, which the program may read after it was taken back.
+setxkbmap -layout de
+sleep 0.5
 xdotool type --delay 30 110
 xdotool key KP_Separator
 xdotool type --delay 30 5
+setxkbmap -layout us
+sleep 0.5
 xdotool key shift+Tab
 
 # Save is enabled when the File menu opens after a change; Ctrl+S then saves. Keys can be lost
@@ -175,6 +181,7 @@ program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 close_program() {
     local attempt
     for attempt in 1 2 3; do
+        xdotool windowactivate "$window" 2>/dev/null || true
         xdotool key alt+F4
         if wait_for 5 program_ended; then
             return 0
