@@ -13,8 +13,10 @@ class WheelFileReader {
 public:
     explicit WheelFileReader(frmLacewright& form);
 
-    // Reads the file; true when it was accepted as a wheel file. Does not touch msFilename or
-    // mbChanged: the callers do.
+    // Reads the file; true when it was accepted as a wheel file. After an accepted file the
+    // callers set msFilename and mbChanged. A refused file leaves both as they were, except when
+    // the window has never held a wheel (at start-up): then File > New makes a new one, named
+    // untitled and unchanged.
     bool read(const QString& path);
     // The same for a file the reader core has read already.
     bool apply(const WheelReader::Reading& reading);

@@ -116,6 +116,17 @@ QMessageBox::Icon iconFor(int style) {
 
 }  // namespace
 
+int UnattendedAnswer(int style) {
+    switch (style & 7) {
+        case AbortRetryIgnore:
+            return Ignore;
+        case OKOnly:
+            return OK;
+        default:
+            return Cancel;
+    }
+}
+
 void setResponder(Responder r) {
     responder() = std::move(r);
 }

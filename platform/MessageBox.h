@@ -28,6 +28,10 @@ enum Style : int {
 // Shows the box (modal to the application) and returns the answer code.
 int Show(const QString& text, int style, const QString& caption);
 
+// The answer of a run with nobody to ask: Ignore on a box of Abort, Retry and Ignore (so that the
+// step in hand ends at once), OK on a box of OK alone, Cancel on every other box.
+int UnattendedAnswer(int style);
+
 // Tests replace the real box with a responder; an empty function restores it.
 using Responder = std::function<int(const QString& text, int style, const QString& caption)>;
 void setResponder(Responder responder);

@@ -9,14 +9,23 @@
 #include <limits>
 
 namespace ReportPrimitives {
+namespace {
 
-void PrintText(ReportDestination& Dst, const QString& sText, double nLeft, double nTop,
-               std::int16_t iSize, bool bBold, bool bItalic, double nWidth, double nHeight) {
+// Puts the pen at the text's top-left corner, in the given size and style.
+void StartText(ReportDestination& Dst, double nLeft, double nTop, std::int16_t iSize, bool bBold,
+               bool bItalic) {
     Dst.CurrentX = nLeft;
     Dst.CurrentY = nTop;
     Dst.FontSize = iSize;
     Dst.FontBold = bBold;
     Dst.FontItalic = bItalic;
+}
+
+}  // namespace
+
+void PrintText(ReportDestination& Dst, const QString& sText, double nLeft, double nTop,
+               std::int16_t iSize, bool bBold, bool bItalic, double nWidth, double nHeight) {
+    StartText(Dst, nLeft, nTop, iSize, bBold, bItalic);
     const auto measure = [&Dst](const QString& text) { return Dst.TextWidth(text); };
     QStringList lines = TextWrap::WrapText(sText, nWidth, measure);
     if (nHeight > 0) {
@@ -37,11 +46,7 @@ void PrintText(ReportDestination& Dst, const QString& sText, double nLeft, doubl
 
 void PrintFitted(ReportDestination& Dst, const QString& sText, double nLeft, double nTop,
                  std::int16_t iSize, bool bBold, bool bItalic, double nWidth, double nHeight) {
-    Dst.CurrentX = nLeft;
-    Dst.CurrentY = nTop;
-    Dst.FontSize = iSize;
-    Dst.FontBold = bBold;
-    Dst.FontItalic = bItalic;
+    StartText(Dst, nLeft, nTop, iSize, bBold, bItalic);
     QString text = sText;
     const auto tooLarge = [&] {
         return Dst.TextWidth(text) > nWidth || (nHeight > 0 && Dst.TextHeight(text) > nHeight);

@@ -5,8 +5,9 @@
 #   run      building and running Lacewright
 #   package  that, and making its Debian package
 #   test     that, and the test tooling: the headless X server and window manager the end-to-end
-#            tests drive, the print spooler, PDF and image tools, clang for the fuzz run, the
-#            benchmark library and the checkers of the desktop files
+#            tests drive, the print spooler, PDF and image tools, clang for the fuzz run,
+#            clang-format for the formatting check, the benchmark library and the checkers of
+#            the desktop files
 set -euo pipefail
 
 run_packages=(
@@ -20,7 +21,7 @@ test_packages=(
     libbenchmark-dev
     xvfb xauth xdotool x11-utils x11-apps x11-xkb-utils openbox xclip imagemagick
     poppler-utils cups printer-driver-cups-pdf
-    clang-14 libclang-rt-14-dev gdb
+    clang-14 libclang-rt-14-dev gdb clang-format
     shared-mime-info desktop-file-utils appstream groff-base
     libxcb-xtest0-dev libxcb-damage0-dev
 )

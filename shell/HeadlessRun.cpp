@@ -33,14 +33,7 @@ public:
     CaughtMessages() {
         MsgBox::setResponder([this](const QString& text, int style, const QString&) {
             mTexts << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            switch (style & 7) {
-                case MsgBox::AbortRetryIgnore:
-                    return static_cast<int>(MsgBox::Ignore);
-                case MsgBox::OKOnly:
-                    return static_cast<int>(MsgBox::OK);
-                default:
-                    return static_cast<int>(MsgBox::Cancel);
-            }
+            return MsgBox::UnattendedAnswer(style);
         });
     }
     ~CaughtMessages() { MsgBox::setResponder({}); }

@@ -6,6 +6,8 @@
 // recalculates the wheel. The keys go in
 // rounds of ten to each window in turn; the ratio is the median of the rounds' ratios of their
 // medians, the spread its interquartile range.
+#include "bench/shell/Quantile.h"
+
 #include <benchmark/benchmark.h>
 
 #include <xcb/damage.h>
@@ -39,15 +41,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRounds = 6;
 constexpr int kKeysPerRound = 10;
-
-double quantile(std::vector<double> values, double q) {
-    std::sort(values.begin(), values.end());
-    const double position = q * static_cast<double>(values.size() - 1);
-    const auto below = static_cast<std::size_t>(position);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] +
-           (position - static_cast<double>(below)) * (values[above] - values[below]);
-}
 
 // A program started in the background and ended when the benchmark is done with it.
 struct Child {

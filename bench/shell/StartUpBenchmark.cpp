@@ -7,6 +7,8 @@
 // range of those ratios. Peak memory is the largest resident size of each run. The same runs
 // go offscreen and, when a display is there (DISPLAY, e.g. Xvfb with a window manager), on it.
 // LW_BENCH_BASELINE names another build of the program to run alongside as one more contender.
+#include "bench/shell/Quantile.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -118,15 +120,6 @@ Run timedRun(const Scratch& scratch, const std::vector<std::string>& arguments) 
         return {};
     }
     return {std::chrono::duration<double>(shown - start).count(), usage.ru_maxrss / 1024.0};
-}
-
-double quantile(std::vector<double> values, double q) {
-    std::sort(values.begin(), values.end());
-    const double position = q * static_cast<double>(values.size() - 1);
-    const auto below = static_cast<std::size_t>(position);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] +
-           (position - static_cast<double>(below)) * (values[above] - values[below]);
 }
 
 struct Contender {

@@ -11,44 +11,19 @@ set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 program=$build/lacewright
 [ -x "$program" ] || { echo "e2e-shell: no program at $program" >&2; exit 1; }
-for tool in Xvfb openbox xdotool xclip setxkbmap; do
-    command -v "$tool" >/dev/null || { echo "e2e-shell: $tool is not installed" >&2; exit 1; }
-done
+session_name=e2e-shell
+source "$(dirname "$0")/x-session.sh"
+require_tools Xvfb openbox xdotool xclip setxkbmap
 
-work=$(mktemp -d)
-pids=()
 watchdog=0
-cleanup() {
-    local status=$?
-    if [ "$status" -ne 0 ] && [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+screen_at_failure() {
+    if [ "$1" -ne 0 ] && [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
         import -window root "$build/e2e-shell-failure.png" 2>/dev/null || true
         echo "e2e-shell: screen at the failure: $build/e2e-shell-failure.png" >&2
     fi
     kill -- -"$watchdog" 2>/dev/null || true
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-    exit "$status"
 }
-trap cleanup EXIT
-
-fail() {
-    echo "e2e-shell: FAIL: $*" >&2
-    exit 1
-}
-
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
+on_exit+=(screen_at_failure)
 
 # Puts a text on the clipboard, held by an xclip of our own until the next one takes over.
 clipboard_pid=0
@@ -67,22 +42,9 @@ trap 'exit 1' TERM INT
 setsid bash -c "sleep 120; echo 'e2e-shell: FAIL: out of time' >&2; kill -TERM $$" &
 watchdog=$!
 
-# A home of its own, so that no setting of the machine's user is read or written.
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM SESSION_MANAGER
+private_home
 export LC_ALL=C.UTF-8
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n1 "$work/display")
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    fail "openbox did not start"
+start_display
 
 # The wheel of the worked example, in a file whose name holds a blank; on the command line
 # unquoted, as two arguments, which the program joins into one path again.

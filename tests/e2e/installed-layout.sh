@@ -6,52 +6,16 @@
 set -euo pipefail
 
 build=$(cd "${1:-build}" && pwd)
-for tool in Xvfb openbox xdotool; do
-    command -v "$tool" >/dev/null || { echo "installed-layout: $tool is not installed" >&2; exit 1; }
-done
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local status=$?
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-fail() {
-    echo "installed-layout: FAIL: $*" >&2
-    exit 1
-}
-wait_for() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
+session_name=installed-layout
+source "$(dirname "$0")/x-session.sh"
+require_tools Xvfb openbox xdotool
 
 prefix=$work/home/.local
 DESTDIR= cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
     fail "cmake --install failed: $(cat "$work/install.log")"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
-unset XDG_STATE_HOME XDG_DATA_HOME QT_QPA_PLATFORM SESSION_MANAGER
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+private_home
 export LC_ALL=C.UTF-8
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$work/display")
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    fail "openbox did not start"
+start_display
 
 before=$(ls -A "$prefix/bin")
 cd "$work"

@@ -24,61 +24,29 @@ if [ "$(id -u)" -eq 0 ]; then
     cp "$program" "$stage/"
     [ -f "$build/lacewrig.html" ] && cp "$build/lacewrig.html" "$stage/"
     cp "$0" "$stage/save-trials.sh"
+    cp "$(dirname "$0")/x-session.sh" "$stage/"
     chmod -R a+rX "$stage"
     runuser -u "$user" -- env -i PATH="$PATH" LC_ALL=C.UTF-8 \
         "$stage/save-trials.sh" "$stage" "$kills" "$faults"
     exit
 fi
-for tool in Xvfb openbox xdotool; do
-    command -v "$tool" >/dev/null || { echo "save-trials: $tool is not installed" >&2; exit 1; }
-done
+session_name=save-trials
+source "$(dirname "$0")/x-session.sh"
+require_tools Xvfb openbox xdotool
+wait_step=0.05
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local status=$?
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    chmod -R u+w "$work" 2>/dev/null || true
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-fail() {
-    echo "save-trials: FAIL: $*" >&2
+screen_at_failure() {
     if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
         import -window root "${TMPDIR:-/tmp}/save-trials-failure.png" 2>/dev/null || true
         echo "save-trials: screen at the failure: ${TMPDIR:-/tmp}/save-trials-failure.png" >&2
         xdotool search --onlyvisible --name . getwindowname %@ >&2 2>/dev/null || true
     fi
-    exit 1
 }
-wait_for() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
+on_fail+=(screen_at_failure)
 
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM SESSION_MANAGER
+private_home
 export LC_ALL=C.UTF-8
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n1 "$work/display")
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    fail "openbox did not start"
+start_display
 
 # The old wheel and the new one: the new description is the old one with an "x" in front, so
 # that every byte of the file moves and a file written only in part cannot pass for either.

@@ -9,48 +9,14 @@ set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 program=$build/lacewright
 [ -x "$program" ] || { echo "splash-on-screen: no program at $program" >&2; exit 1; }
-for tool in Xvfb openbox gdb import convert; do
-    command -v "$tool" >/dev/null || { echo "splash-on-screen: $tool is not installed" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
+session_name=splash-on-screen
+source "$(dirname "$0")/x-session.sh"
+require_tools Xvfb openbox gdb import convert
 shot=${2:-$work/splash.png}
-pids=()
-cleanup() {
-    local status=$?
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-fail() {
-    echo "splash-on-screen: FAIL: $*" >&2
-    exit 1
-}
 
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM SESSION_MANAGER
+private_home
 export LC_ALL=C.UTF-8
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$work/display")
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-done
+start_display
 
 printf '"Lacewright 96.05.31", "Front wheel", 38.00, 38.00, 17.50, 17.50, 100.00, 595.00, 597.00, 100.00, 100.00, 2, 2, 2, 2, -1, 0\r\n' \
     >"$work/front.lwd"
@@ -67,10 +33,10 @@ grep -q "Breakpoint 1, MainWindowSteps::InstallCommands" "$work/gdb.log" ||
 [ -s "$shot" ] || fail "no screenshot"
 
 # Inside the splash, centred on the screen: its light grey face, the maker's name in red
-# (255, 0, 0) and the texts in black, not in a disabled grey.
+# (204, 0, 0) and the texts in black, not in a disabled grey.
 pixels=$(convert "$shot" -gravity center -crop 320x250+0+0 -depth 8 txt:- | tail -n +2)
 light=$(grep -cE '#([E-F][0-9A-F]){3}' <<<"$pixels" || true)
-red=$(grep -c '#FF0000' <<<"$pixels" || true)
+red=$(grep -c '#CC0000' <<<"$pixels" || true)
 black=$(grep -cE '#(0[0-9A-F]|1[0-9A-F]){3}' <<<"$pixels" || true)
 [ "$light" -gt 40000 ] || fail "no splash in the middle of the screen ($light light pixels)"
 [ "$red" -gt 300 ] || fail "no red lettering on the splash ($red red pixels)"

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void answers();
     void buttonOrderOnEveryDesktop_data();
     void buttonOrderOnEveryDesktop();
+    void unattendedAnswer_data();
+    void unattendedAnswer();
 
 private:
     struct Seen {
@@ -221,6 +223,27 @@ void MessageBoxTest::buttonOrderOnEveryDesktop() {
     QApplication::setStyle(QStyleFactory::create(before));
     QCOMPARE(error.buttons, (QStringList{"Abort", "Retry", "Ignore"}));
     QCOMPARE(question.buttons, (QStringList{"Yes", "No", "Cancel"}));
+}
+
+// With nobody to ask, the answer must be one the box offers, and for a run-time error the one
+// that lets the step in hand end; the icon and default-button bits must not change it.
+void MessageBoxTest::unattendedAnswer_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("OK alone") << int(MsgBox::OKOnly | MsgBox::Exclamation) << int(MsgBox::OK);
+    QTest::newRow("OK and Cancel") << int(MsgBox::OKCancel) << int(MsgBox::Cancel);
+    QTest::newRow("run-time error")
+        << int(MsgBox::AbortRetryIgnore | MsgBox::Critical | MsgBox::DefaultButton3)
+        << int(MsgBox::Ignore);
+    QTest::newRow("Yes, No and Cancel")
+        << int(MsgBox::YesNoCancel | MsgBox::Question) << int(MsgBox::Cancel);
+    QTest::newRow("Retry and Cancel") << int(MsgBox::RetryCancel) << int(MsgBox::Cancel);
+}
+
+void MessageBoxTest::unattendedAnswer() {
+    QFETCH(int, style);
+    QFETCH(int, answer);
+    QCOMPARE(MsgBox::UnattendedAnswer(style), answer);
 }
 
 QTEST_MAIN(MessageBoxTest)

@@ -20,14 +20,7 @@ ScriptedMessageBoxes::ScriptedMessageBoxes() {
         }
         QTest::qFail(qPrintable(QStringLiteral("unexpected message box: ") + text), __FILE__,
                      __LINE__);
-        switch (style & 7) {
-            case MsgBox::AbortRetryIgnore:
-                return static_cast<int>(MsgBox::Ignore);
-            case MsgBox::OKOnly:
-                return static_cast<int>(MsgBox::OK);
-            default:
-                return static_cast<int>(MsgBox::Cancel);
-        }
+        return MsgBox::UnattendedAnswer(style);
     });
 }
 
