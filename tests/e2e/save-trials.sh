@@ -73,7 +73,7 @@ start_and_change() {
         [ -n "$window" ] && break
         sleep 0.1
     done
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool windowactivate "$window" 2>/dev/null || true
     wait_for 5 sh -c "[ \"\$(xdotool getactivewindow getwindowname)\" = 'Lacewright - [$name]' ]" ||
         fail "the window did not become active"
     sleep 0.2
