@@ -58,21 +58,16 @@ private:
     frmLacewright& form() { return mFixture->form(); }
     // Opens a menu of the menu bar as the user does, and closes it again.
     void openMenu(int index);
-    // Marks a result so that a recalculation shows by rewriting it.
-    void markResult() { form().txtVALUE(6)->setText(QStringLiteral("mark")); }
-    bool recalculated() { return form().resultText(6) != QStringLiteral("mark"); }
+    void markResult() { mFixture->markResult(); }
+    bool recalculated() { return mFixture->recalculated(); }
     QWidget* control(const QString& name);
 
     std::unique_ptr<WindowFixture> mFixture;
-    QList<int> mFileCommands;
 };
 
 void EditingTest::init() {
     mFixture = std::make_unique<WindowFixture>();
-    mFileCommands.clear();
-    frmLacewright::Commands commands;
-    commands.fileMenu = [this](int index) { mFileCommands << index; };
-    form().setCommands(commands);
+    mFixture->recordFileCommands();
     QApplication::clipboard()->clear();
 }
 
@@ -453,14 +448,14 @@ void EditingTest::saveFollowsTheChangedFlag() {
     openMenu(0);
     QVERIFY(!form().mnuFILE(2)->isEnabled());
     QTest::keyClick(form().txtBOX(4)->widget(), Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(mFileCommands.isEmpty());
+    QVERIFY(mFixture->fileCommands().isEmpty());
     QCOMPARE(form().inputText(4), QString());
     QTest::keyClick(form().txtBOX(4)->widget(), Qt::Key_5);
     QVERIFY(!form().mnuFILE(2)->isEnabled());  // states change only when the menu opens
     openMenu(0);
     QVERIFY(form().mnuFILE(2)->isEnabled());
     QTest::keyClick(form().txtBOX(4)->widget(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(mFileCommands, QList<int>{2});
+    QCOMPARE(mFixture->fileCommands(), QList<int>{2});
     for (int item : {0, 1, 3, 5, 7}) {
         QVERIFY(form().mnuFILE(item)->isEnabled());
     }
@@ -601,7 +596,7 @@ void EditingTest::menuShortcutsComeFirst() {
     // Ctrl+A is Save As.
     form().txtBOX(4)->setSelStart(0);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(mFileCommands, QList<int>{3});
+    QCOMPARE(mFixture->fileCommands(), QList<int>{3});
     QCOMPARE(form().txtBOX(4)->SelLength(), 0);
     // Before the Edit menu was opened, Del is the box's own key.
     QTest::keyClick(box, Qt::Key_Delete);

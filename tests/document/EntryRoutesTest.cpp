@@ -67,22 +67,17 @@ private Q_SLOTS:
 private:
     frmLacewright& form() { return mFixture->form(); }
     QWidget* box(int index) { return form().txtBOX(index)->widget(); }
-    // Marks a result so that a recalculation shows by rewriting it.
-    void markResult() { form().txtVALUE(6)->setText(QStringLiteral("mark")); }
-    bool recalculated() { return form().resultText(6) != QStringLiteral("mark"); }
+    void markResult() { mFixture->markResult(); }
+    bool recalculated() { return mFixture->recalculated(); }
     void paste(Route route, QWidget* target, const QString& text);
     Qt::DropAction drop(QWidget* surface, const QString& text);
 
     std::unique_ptr<WindowFixture> mFixture;
-    QList<int> mFileCommands;
 };
 
 void EntryRoutesTest::init() {
     mFixture = std::make_unique<WindowFixture>();
-    mFileCommands.clear();
-    frmLacewright::Commands commands;
-    commands.fileMenu = [this](int index) { mFileCommands << index; };
-    form().setCommands(commands);
+    mFixture->recordFileCommands();
     QApplication::clipboard()->clear();
 }
 
@@ -531,14 +526,14 @@ void EntryRoutesTest::shortcutsBeforeTheEditMenuWasOpened() {
 void EntryRoutesTest::saveShortcutFollowsTheChangedFlag() {
     mFixture->focusInput(4);
     QTest::keyClick(box(4), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(mFileCommands, QList<int>());
+    QCOMPARE(mFixture->fileCommands(), QList<int>());
     QTest::keyClicks(box(4), QStringLiteral("5"));
     QTest::keyClick(box(4), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(mFileCommands, QList<int>{2});
+    QCOMPARE(mFixture->fileCommands(), QList<int>{2});
     // Also from a list.
     mFixture->focus(form().cboBOX(2)->widget());
     QTest::keyClick(form().cboBOX(2)->widget(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(mFileCommands, (QList<int>{2, 2}));
+    QCOMPARE(mFixture->fileCommands(), (QList<int>{2, 2}));
 }
 
 void EntryRoutesTest::modeAccessKeysFromAnyPage_data() {

@@ -83,3 +83,17 @@ QString WindowFixture::results() const {
     }
     return texts.join(QLatin1Char(' '));
 }
+
+void WindowFixture::markResult() {
+    mForm->txtVALUE(6)->setText(QStringLiteral("mark"));
+}
+
+bool WindowFixture::recalculated() const {
+    return mForm->resultText(6) != QStringLiteral("mark");
+}
+
+void WindowFixture::recordFileCommands() {
+    frmLacewright::Commands commands;
+    commands.fileMenu = [this](int index) { mFileCommands << index; };
+    mForm->setCommands(commands);
+}

@@ -3,6 +3,7 @@
 #include "document/frmLacewright.h"
 #include "tests/support/TestSupport.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -29,9 +30,16 @@ public:
     // Types the wheel of the worked example with two decimal places.
     void typeWorkedExample();
     QString results() const;  // the eleven results joined by blanks
+    // Marks a result so that a recalculation shows by rewriting it.
+    void markResult();
+    bool recalculated() const;
+    // Hands the File-menu items to a recorder in place of the shell's commands.
+    void recordFileCommands();
+    const QList<int>& fileCommands() const { return mFileCommands; }
 
 private:
     TestSupport::Environment mEnvironment;
     TestSupport::ScriptedMessageBoxes mBoxes;
     std::unique_ptr<frmLacewright> mForm;
+    QList<int> mFileCommands;
 };
