@@ -18,6 +18,18 @@ namespace {
 
 enum class Kind { Input, Result };
 
+// A caption shared by a left and a right box.
+template <typename Index>
+struct Row {
+    Index left;
+    Index right;
+    const char* context;
+    const char* caption;
+    const char* unit;
+};
+using ResultRow = Row<Result>;
+using InputRow = Row<Input>;
+
 QString spelledUnit(const QString& unit) {
     if (unit == QLatin1String("mm")) {
         return QCoreApplication::translate("AccessibleNames", "millimeters");
@@ -85,67 +97,70 @@ QString Name(const QString& caption, Side side, const QString& unit) {
 void NameControls(FormControls& form) {
     WheelDocument& doc = form.document;
     const QString mm = QStringLiteral("mm");
-    QWidget* description = doc.txtBOX[1]->widget();
+    QWidget* description = doc.txtBOX[Input::Description]->widget();
     description->setAccessibleName(QCoreApplication::translate("MainLayout", "Description"));
     description->setAccessibleDescription(
         QCoreApplication::translate("AccessibleNames", "Free text about the wheel"));
 
     // Captions shown in the window are the window's texts; the others are ours.
-    struct Row {
-        int left;
-        int right;
-        const char* context;
-        const char* caption;
-        const char* unit;
-    };
     const char* shown = "MainLayout";
     const char* ours = "AccessibleNames";
-    for (const Row& row :
-         {Row{0, 1, shown, QT_TRANSLATE_NOOP("MainLayout", "Spoke length:"), "mm"},
-          Row{2, 3, shown, QT_TRANSLATE_NOOP("MainLayout", "Spoke stretch:"), "mm"},
-          Row{7, 8, shown, QT_TRANSLATE_NOOP("MainLayout", "Torsional elasticity:"), "kg/mm"},
-          Row{9, 10, shown, QT_TRANSLATE_NOOP("MainLayout", "Torsional stiffness:"), "mkg/deg"},
-          Row{4, 5, ours, QT_TRANSLATE_NOOP("AccessibleNames", "Center to flange:"), "mm"}}) {
+    for (const ResultRow& row :
+         {ResultRow{Result::SpokeLengthLeft, Result::SpokeLengthRight, shown,
+                    QT_TRANSLATE_NOOP("MainLayout", "Spoke length:"), "mm"},
+          ResultRow{Result::SpokeStretchLeft, Result::SpokeStretchRight, shown,
+                    QT_TRANSLATE_NOOP("MainLayout", "Spoke stretch:"), "mm"},
+          ResultRow{Result::TorsionalElasticityLeft, Result::TorsionalElasticityRight, shown,
+                    QT_TRANSLATE_NOOP("MainLayout", "Torsional elasticity:"), "kg/mm"},
+          ResultRow{Result::TorsionalStiffnessLeft, Result::TorsionalStiffnessRight, shown,
+                    QT_TRANSLATE_NOOP("MainLayout", "Torsional stiffness:"), "mkg/deg"},
+          ResultRow{Result::CenterToFlangeLeft, Result::CenterToFlangeRight, ours,
+                    QT_TRANSLATE_NOOP("AccessibleNames", "Center to flange:"), "mm"}}) {
         const QString caption = QCoreApplication::translate(row.context, row.caption);
         const QString unit = QString::fromLatin1(row.unit);
-        nameBox(doc.txtVALUE.at(row.left), caption, Side::Left, unit, Kind::Result);
-        nameBox(doc.txtVALUE.at(row.right), caption, Side::Right, unit, Kind::Result);
+        nameBox(doc.txtVALUE[row.left], caption, Side::Left, unit, Kind::Result);
+        nameBox(doc.txtVALUE[row.right], caption, Side::Right, unit, Kind::Result);
     }
-    for (const Row& row :
-         {Row{2, 3, ours, QT_TRANSLATE_NOOP("AccessibleNames", "Flange diameter:"), "mm"},
-          Row{4, 5, ours, QT_TRANSLATE_NOOP("AccessibleNames", "Locknut to flange:"), "mm"},
-          Row{9, 10, shown, QT_TRANSLATE_NOOP("MainLayout", "Spoke tension:"), "kg"}}) {
+    for (const InputRow& row :
+         {InputRow{Input::FlangeDiameterLeft, Input::FlangeDiameterRight, ours,
+                   QT_TRANSLATE_NOOP("AccessibleNames", "Flange diameter:"), "mm"},
+          InputRow{Input::LocknutToFlangeLeft, Input::LocknutToFlangeRight, ours,
+                   QT_TRANSLATE_NOOP("AccessibleNames", "Locknut to flange:"), "mm"},
+          InputRow{Input::SpokeTensionLeft, Input::SpokeTensionRight, shown,
+                   QT_TRANSLATE_NOOP("MainLayout", "Spoke tension:"), "kg"}}) {
         const QString caption = QCoreApplication::translate(row.context, row.caption);
         const QString unit = QString::fromLatin1(row.unit);
-        nameBox(doc.txtBOX.at(row.left), caption, Side::Left, unit, Kind::Input);
-        nameBox(doc.txtBOX.at(row.right), caption, Side::Right, unit, Kind::Input);
+        nameBox(doc.txtBOX[row.left], caption, Side::Left, unit, Kind::Input);
+        nameBox(doc.txtBOX[row.right], caption, Side::Right, unit, Kind::Input);
     }
-    nameBox(doc.txtBOX[6], QCoreApplication::translate("AccessibleNames", "Over-locknut width:"),
-            Side::None, mm, Kind::Input);
-    nameByTag(doc.txtBOX[7], mm, Kind::Input);
-    nameByTag(doc.txtVALUE[6], mm, Kind::Result);
-    nameByTag(doc.txtBOX[8], mm, Kind::Input);
+    nameBox(doc.txtBOX[Input::OverLocknuts],
+            QCoreApplication::translate("AccessibleNames", "Over-locknut width:"), Side::None, mm,
+            Kind::Input);
+    nameByTag(doc.txtBOX[Input::RimMeasurement1], mm, Kind::Input);
+    nameByTag(doc.txtVALUE[Result::RimDiameter], mm, Kind::Result);
+    nameByTag(doc.txtBOX[Input::RimMeasurement2], mm, Kind::Input);
 
     nameList(
-        doc.cboBOX[2], doc.cboBOX[2]->Tag(), Side::None,
+        doc.cboBOX[List::SpokeDiameter], doc.cboBOX[List::SpokeDiameter]->Tag(), Side::None,
         QCoreApplication::translate("AccessibleNames", "Choose the spoke's diameter and gauge"));
     nameList(
-        doc.cboBOX[1], doc.cboBOX[1]->Tag(), Side::None,
+        doc.cboBOX[List::SpokeCount], doc.cboBOX[List::SpokeCount]->Tag(), Side::None,
         QCoreApplication::translate("AccessibleNames", "Choose the number of spokes in the wheel"));
     nameList(
-        doc.cboBOX[3], doc.cboBOX[3]->Tag(), Side::Left,
+        doc.cboBOX[List::LacingPatternLeft], doc.cboBOX[List::LacingPatternLeft]->Tag(), Side::Left,
         QCoreApplication::translate("AccessibleNames", "Choose how the left side's spokes cross"));
     nameList(
-        doc.cboBOX[4], doc.cboBOX[3]->Tag(), Side::Right,
+        doc.cboBOX[List::LacingPatternRight], doc.cboBOX[List::LacingPatternLeft]->Tag(),
+        Side::Right,
         QCoreApplication::translate("AccessibleNames", "Choose how the right side's spokes cross"));
 
     doc.lblERROR->setAccessibleDescription(
         QCoreApplication::translate("AccessibleNames", "Calculation status"));
     form.vsiLacewright->setAccessibleName(
         QCoreApplication::translate("AccessibleNames", "Wheel measurements"));
-    form.vseLACEWRIGHT[3]->setAccessibleName(
+    form.vseLACEWRIGHT[Panel::SpokePicture]->setAccessibleName(
         QCoreApplication::translate("AccessibleNames", "Straight-gauge and double-butted spokes"));
-    form.vseLACEWRIGHT[3]->setAccessibleDescription(QCoreApplication::translate(
+    form.vseLACEWRIGHT[Panel::SpokePicture]->setAccessibleDescription(QCoreApplication::translate(
         "AccessibleNames", "Picture marking the spoke length and the spoke diameter"));
     NameHubButton(doc);
     NameRimButton(doc);

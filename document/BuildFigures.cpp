@@ -39,17 +39,16 @@ QString BalanceText(const calc::TensionBalance& balance, const QString& format) 
 }
 
 calc::AnalysisInputs InputsOf(const WheelDocument& document, bool pRim, double rimOffset) {
-    using namespace DocumentSides;
     calc::AnalysisInputs inputs;
     // An overflow in the rim rule has been put to the user by the recalculation already: here
     // it gives 0, which the calculator refuses.
-    inputs.rimDiameter = calc::RimDiameter(document.inputNumber(RimMeasurement1),
-                                           document.inputNumber(RimMeasurement2), pRim, {});
-    inputs.overLocknuts = document.inputNumber(OverLocknuts);
-    inputs.spokeCount = static_cast<int>(document.listValue(SpokeCountList));
-    inputs.spokeDiameter = static_cast<double>(document.listValue(SpokeDiameterList)) / 100.0;
+    inputs.rimDiameter = calc::RimDiameter(document.inputNumber(Input::RimMeasurement1),
+                                           document.inputNumber(Input::RimMeasurement2), pRim, {});
+    inputs.overLocknuts = document.inputNumber(Input::OverLocknuts);
+    inputs.spokeCount = static_cast<int>(document.listValue(List::SpokeCount));
+    inputs.spokeDiameter = static_cast<double>(document.listValue(List::SpokeDiameter)) / 100.0;
     for (std::size_t s = 0; s < kSides.size(); ++s) {
-        const Side& side = kSides.at(s);
+        const DocumentSides::Side& side = kSides.at(s);
         inputs.sides.at(s) = {document.inputNumber(side.flangeDiameter),
                               document.inputNumber(side.locknutToFlange),
                               static_cast<int>(document.listValue(side.lacingList)),
@@ -92,9 +91,8 @@ void Show(const WheelDocument& document, const std::optional<calc::WheelFigures>
         const DocumentSides::Side& side = kSides.at(s);
         const QString text =
             figures ? SideText(*figures, static_cast<calc::WheelSide>(s), format) : QString();
-        for (TextBox* box :
-             {document.txtVALUE.at(side.spokeLength), document.txtVALUE.at(side.spokeStretch),
-              document.txtBOX.at(side.tension)}) {
+        for (TextBox* box : {document.txtVALUE[side.spokeLength],
+                             document.txtVALUE[side.spokeStretch], document.txtBOX[side.tension]}) {
             // Telling a box of a tooltip it already has costs an event for nothing.
             if (box->widget()->toolTip() != text) {
                 box->widget()->setToolTip(text);

@@ -1,28 +1,40 @@
 #pragma once
 
-// Where each input and result of the wheel document sits in the control arrays.
+#include "document/ControlArrays.h"
+
+// The inputs and results of each side of the wheel; both sides share the over-locknut width,
+// the rim diameter, the spoke count and the spoke diameter.
 namespace DocumentSides {
 
-// Input and result indices of one side of the wheel.
 struct Side {
-    int flangeDiameter;
-    int locknutToFlange;
-    int lacingList;
-    int tension;
-    int spokeLength;
-    int spokeStretch;
-    int torsionalElasticity;
-    int torsionalStiffness;
-    int centerToFlange;
+    Input flangeDiameter;
+    Input locknutToFlange;
+    List lacingList;
+    Input tension;
+    Result spokeLength;
+    Result spokeStretch;
+    Result torsionalElasticity;
+    Result torsionalStiffness;
+    Result centerToFlange;
 };
 
-inline constexpr Side LeftSide{2, 4, 3, 9, 0, 2, 7, 9, 4};
-inline constexpr Side RightSide{3, 5, 4, 10, 1, 3, 8, 10, 5};
-inline constexpr int OverLocknuts = 6;
-inline constexpr int RimMeasurement1 = 7;
-inline constexpr int RimMeasurement2 = 8;
-inline constexpr int SpokeCountList = 1;
-inline constexpr int SpokeDiameterList = 2;
-inline constexpr int RimDiameterResult = 6;
+inline constexpr Side LeftSide{.flangeDiameter = Input::FlangeDiameterLeft,
+                               .locknutToFlange = Input::LocknutToFlangeLeft,
+                               .lacingList = List::LacingPatternLeft,
+                               .tension = Input::SpokeTensionLeft,
+                               .spokeLength = Result::SpokeLengthLeft,
+                               .spokeStretch = Result::SpokeStretchLeft,
+                               .torsionalElasticity = Result::TorsionalElasticityLeft,
+                               .torsionalStiffness = Result::TorsionalStiffnessLeft,
+                               .centerToFlange = Result::CenterToFlangeLeft};
+inline constexpr Side RightSide{.flangeDiameter = Input::FlangeDiameterRight,
+                                .locknutToFlange = Input::LocknutToFlangeRight,
+                                .lacingList = List::LacingPatternRight,
+                                .tension = Input::SpokeTensionRight,
+                                .spokeLength = Result::SpokeLengthRight,
+                                .spokeStretch = Result::SpokeStretchRight,
+                                .torsionalElasticity = Result::TorsionalElasticityRight,
+                                .torsionalStiffness = Result::TorsionalStiffnessRight,
+                                .centerToFlange = Result::CenterToFlangeRight};
 
 }  // namespace DocumentSides

@@ -32,12 +32,12 @@ constexpr int Backspace = 8;
 
 }  // namespace
 
-void InputKeyPress(const TextBox& box, int index, int& key) {
+void InputKeyPress(const TextBox& box, Input input, int& key) {
     ErrorTrap trap(QStringLiteral("txtBOX_KeyPress"));
     if (!trap.step([&] { modUtility::EnterToTab(key); })) {
         return;
     }
-    if (index == DescriptionIndex || key == Backspace || key == 0) {
+    if (input == Input::Description || key == Backspace || key == 0) {
         return;
     }
     // The comma key, and the keypad's decimal key that sends a comma on many keyboards, type

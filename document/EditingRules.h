@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/ControlArrays.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,14 +16,13 @@ void EnterToTab(int& key);
 // The event rules of the input and result boxes and of the lists.
 namespace EditingRules {
 
-inline constexpr int DescriptionIndex = 1;
 inline constexpr int NumericLimit = 12;
 inline constexpr int DescriptionLimit = 16192;
 
 // txtBOX_KeyPress: Enter moves on; numeric inputs take digits, Backspace and one period, which
 // the comma key types as well.
 // Errors under "txtBOX_KeyPress".
-void InputKeyPress(const TextBox& box, int index, int& key);
+void InputKeyPress(const TextBox& box, Input input, int& key);
 // txtVALUE_KeyPress: Enter moves on, nothing else.
 void ResultKeyPress(int& key);
 

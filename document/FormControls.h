@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/ControlArrays.h"
 #include "document/WheelDocument.h"
 
 #include <array>
@@ -14,7 +15,7 @@ class QWidget;
 struct FormControls {
     WheelDocument document;
     IndexTab* vsiLacewright = nullptr;
-    std::array<ElasticPanel*, 4> vseLACEWRIGHT{};  // 0..2 the pages, 3 the spoke picture
+    ControlArray<ElasticPanel*, Panel, 4> vseLACEWRIGHT;
     std::array<QGroupBox*, 2> fraLACEWRIGHT{};
     // Tab and Enter move through these in order, across all three pages.
     std::vector<QWidget*> focusOrder;

@@ -39,6 +39,13 @@ constexpr int RimHelp = 8;
 // Wide enough for "1.80 mm DB 14/15/14 gauge" beside the list's arrow (2460 in the old design).
 constexpr int SpokeDiameterListWidth = 2760;
 
+// The eight results of the Calculations frame, in its order.
+constexpr Result kCalculationResults[] = {
+    Result::SpokeLengthLeft,         Result::SpokeLengthRight,
+    Result::SpokeStretchLeft,        Result::SpokeStretchRight,
+    Result::TorsionalElasticityLeft, Result::TorsionalElasticityRight,
+    Result::TorsionalStiffnessLeft,  Result::TorsionalStiffnessRight};
+
 const QColor LeftSideColour(0, 128, 0);
 const QColor RightSideColour(192, 0, 0);
 const QColor InputBackground(0, 255, 255);
@@ -176,7 +183,7 @@ void buildDescription(QWidget* central, FormControls& form) {
     form.fraLACEWRIGHT[0] = frame;
     TextBox* description = TextBox::createMultiLine(frame, EditingRules::DescriptionLimit);
     Twips::place(description->widget(), 120, 270, 2985, 675);
-    form.document.txtBOX[1] = description;
+    form.document.txtBOX[Input::Description] = description;
 }
 
 void buildCalculations(QWidget* central, FormControls& form) {
@@ -187,18 +194,19 @@ void buildCalculations(QWidget* central, FormControls& form) {
     sideHead(frame, false, 1275, 240, 1900, Ground::Palette);
     struct Row {
         const char* caption;
-        int left;
-        int right;
+        Result left;
+        Result right;
         const char* unit;
     };
-    const Row rows[] = {{QT_TRANSLATE_NOOP("MainLayout", "Spoke length:"), 0, 1,
-                         QT_TRANSLATE_NOOP("MainLayout", "mm")},
-                        {QT_TRANSLATE_NOOP("MainLayout", "Spoke stretch:"), 2, 3,
-                         QT_TRANSLATE_NOOP("MainLayout", "mm")},
-                        {QT_TRANSLATE_NOOP("MainLayout", "Torsional elasticity:"), 7, 8,
-                         QT_TRANSLATE_NOOP("MainLayout", "kg/mm")},
-                        {QT_TRANSLATE_NOOP("MainLayout", "Torsional stiffness:"), 9, 10,
-                         QT_TRANSLATE_NOOP("MainLayout", "mkg/deg")}};
+    const Row rows[] = {
+        {QT_TRANSLATE_NOOP("MainLayout", "Spoke length:"), Result::SpokeLengthLeft,
+         Result::SpokeLengthRight, QT_TRANSLATE_NOOP("MainLayout", "mm")},
+        {QT_TRANSLATE_NOOP("MainLayout", "Spoke stretch:"), Result::SpokeStretchLeft,
+         Result::SpokeStretchRight, QT_TRANSLATE_NOOP("MainLayout", "mm")},
+        {QT_TRANSLATE_NOOP("MainLayout", "Torsional elasticity:"), Result::TorsionalElasticityLeft,
+         Result::TorsionalElasticityRight, QT_TRANSLATE_NOOP("MainLayout", "kg/mm")},
+        {QT_TRANSLATE_NOOP("MainLayout", "Torsional stiffness:"), Result::TorsionalStiffnessLeft,
+         Result::TorsionalStiffnessRight, QT_TRANSLATE_NOOP("MainLayout", "mkg/deg")}};
     int top = 570;
     for (const Row& row : rows) {
         TextBox* leftBox = result(frame, 120, top + 240, 1110, 315, false);
@@ -206,8 +214,8 @@ void buildCalculations(QWidget* central, FormControls& form) {
         leftBox->setTag(Layout::tr(row.caption));
         tagCaption(leftBox, frame, 120, top, 2300, 240, Qt::AlignLeft | Qt::AlignBottom);
         label(frame, Layout::tr(row.unit), 2460, top + 240, 735, 315);
-        form.document.txtVALUE.at(row.left) = leftBox;
-        form.document.txtVALUE.at(row.right) = rightBox;
+        form.document.txtVALUE[row.left] = leftBox;
+        form.document.txtVALUE[row.right] = rightBox;
         top += 600;
     }
 }
@@ -233,51 +241,53 @@ void rowCaption(QWidget* page, ListBox* list, int top) {
 void buildSpokePage(ElasticPanel* page, FormControls& form) {
     auto* picture = new ElasticPanel(page);
     Twips::place(picture, 0, 0, 5325, 1995);
-    form.vseLACEWRIGHT[3] = picture;
+    form.vseLACEWRIGHT[Panel::SpokePicture] = picture;
     QLabel* leftHead = sideHead(page, true, 2220, 2100, 1200, Ground::Palette);
     QLabel* rightHead = sideHead(page, false, 3480, 2100, 1800, Ground::Palette);
     WheelDocument& doc = form.document;
-    doc.cboBOX[2] = list(page,
-                         {{QT_TRANSLATE_NOOP("MainLayout", "2.00 mm 14 gauge"), 200},
-                          {QT_TRANSLATE_NOOP("MainLayout", "2.00 mm Blades 14 gauge"), 199},
-                          {QT_TRANSLATE_NOOP("MainLayout", "1.80 mm DB 14/15/14 gauge"), 181},
-                          {QT_TRANSLATE_NOOP("MainLayout", "1.80 mm 15 gauge"), 180},
-                          {QT_TRANSLATE_NOOP("MainLayout", "1.80 mm Blades 15 gauge"), 179},
-                          {QT_TRANSLATE_NOOP("MainLayout", "1.60 mm DB 14/16/14 gauge"), 162},
-                          {QT_TRANSLATE_NOOP("MainLayout", "1.60 mm DB 15/16/15 gauge"), 161},
-                          {QT_TRANSLATE_NOOP("MainLayout", "1.60 mm 16 gauge"), 160},
-                          {QT_TRANSLATE_NOOP("MainLayout", "1.40 mm DB 15/17/15 gauge"), 142}},
-                         2220, 2460, SpokeDiameterListWidth);
-    doc.cboBOX[1] = list(page,
-                         {{QT_TRANSLATE_NOOP("MainLayout", "24 spokes"), 24},
-                          {QT_TRANSLATE_NOOP("MainLayout", "28 spokes"), 28},
-                          {QT_TRANSLATE_NOOP("MainLayout", "32 spokes"), 32},
-                          {QT_TRANSLATE_NOOP("MainLayout", "36 spokes"), 36},
-                          {QT_TRANSLATE_NOOP("MainLayout", "40 spokes"), 40}},
-                         2220, 2820, 2460);
+    doc.cboBOX[List::SpokeDiameter] =
+        list(page,
+             {{QT_TRANSLATE_NOOP("MainLayout", "2.00 mm 14 gauge"), 200},
+              {QT_TRANSLATE_NOOP("MainLayout", "2.00 mm Blades 14 gauge"), 199},
+              {QT_TRANSLATE_NOOP("MainLayout", "1.80 mm DB 14/15/14 gauge"), 181},
+              {QT_TRANSLATE_NOOP("MainLayout", "1.80 mm 15 gauge"), 180},
+              {QT_TRANSLATE_NOOP("MainLayout", "1.80 mm Blades 15 gauge"), 179},
+              {QT_TRANSLATE_NOOP("MainLayout", "1.60 mm DB 14/16/14 gauge"), 162},
+              {QT_TRANSLATE_NOOP("MainLayout", "1.60 mm DB 15/16/15 gauge"), 161},
+              {QT_TRANSLATE_NOOP("MainLayout", "1.60 mm 16 gauge"), 160},
+              {QT_TRANSLATE_NOOP("MainLayout", "1.40 mm DB 15/17/15 gauge"), 142}},
+             2220, 2460, SpokeDiameterListWidth);
+    doc.cboBOX[List::SpokeCount] = list(page,
+                                        {{QT_TRANSLATE_NOOP("MainLayout", "24 spokes"), 24},
+                                         {QT_TRANSLATE_NOOP("MainLayout", "28 spokes"), 28},
+                                         {QT_TRANSLATE_NOOP("MainLayout", "32 spokes"), 32},
+                                         {QT_TRANSLATE_NOOP("MainLayout", "36 spokes"), 36},
+                                         {QT_TRANSLATE_NOOP("MainLayout", "40 spokes"), 40}},
+                                        2220, 2820, 2460);
     const std::initializer_list<std::pair<const char*, long>> lacing = {
         {QT_TRANSLATE_NOOP("MainLayout", "Radial"), 0},
         {QT_TRANSLATE_NOOP("MainLayout", "2 cross"), 2},
         {QT_TRANSLATE_NOOP("MainLayout", "3 cross"), 3},
         {QT_TRANSLATE_NOOP("MainLayout", "4 cross"), 4}};
-    doc.cboBOX[3] = list(page, lacing, 2220, 3180, 1200);
-    doc.cboBOX[4] = list(page, lacing, 3480, 3180, 1200);
-    doc.cboBOX[2]->setTag(Layout::tr("Spoke diameter:"));
-    doc.cboBOX[1]->setTag(Layout::tr("Spoke count:"));
-    doc.cboBOX[3]->setTag(Layout::tr("Lacing pattern:"));
-    rowCaption(page, doc.cboBOX[2], 2460);
-    rowCaption(page, doc.cboBOX[1], 2820);
-    rowCaption(page, doc.cboBOX[3], 3180);
+    doc.cboBOX[List::LacingPatternLeft] = list(page, lacing, 2220, 3180, 1200);
+    doc.cboBOX[List::LacingPatternRight] = list(page, lacing, 3480, 3180, 1200);
+    doc.cboBOX[List::SpokeDiameter]->setTag(Layout::tr("Spoke diameter:"));
+    doc.cboBOX[List::SpokeCount]->setTag(Layout::tr("Spoke count:"));
+    doc.cboBOX[List::LacingPatternLeft]->setTag(Layout::tr("Lacing pattern:"));
+    rowCaption(page, doc.cboBOX[List::SpokeDiameter], 2460);
+    rowCaption(page, doc.cboBOX[List::SpokeCount], 2820);
+    rowCaption(page, doc.cboBOX[List::LacingPatternLeft], 3180);
     // The two lacing lists share one caption; the column heads tell them apart.
-    leftHead->setBuddy(doc.cboBOX[3]->widget());
-    rightHead->setBuddy(doc.cboBOX[4]->widget());
-    doc.txtBOX[9] = numericInput(page, 2220, 3540, 1200, 315, false);
-    doc.txtBOX[10] = numericInput(page, 3480, 3540, 1200, 315, false);
-    doc.txtBOX[9]->setTag(Layout::tr("Spoke tension:"));
-    tagCaption(doc.txtBOX[9], page, 60, 3540, 2100, 315, Qt::AlignRight | Qt::AlignVCenter);
+    leftHead->setBuddy(doc.cboBOX[List::LacingPatternLeft]->widget());
+    rightHead->setBuddy(doc.cboBOX[List::LacingPatternRight]->widget());
+    doc.txtBOX[Input::SpokeTensionLeft] = numericInput(page, 2220, 3540, 1200, 315, false);
+    doc.txtBOX[Input::SpokeTensionRight] = numericInput(page, 3480, 3540, 1200, 315, false);
+    doc.txtBOX[Input::SpokeTensionLeft]->setTag(Layout::tr("Spoke tension:"));
+    tagCaption(doc.txtBOX[Input::SpokeTensionLeft], page, 60, 3540, 2100, 315,
+               Qt::AlignRight | Qt::AlignVCenter);
     label(page, Layout::tr("kg"), 4740, 3540, 500, 315);
-    for (int index : {9, 10}) {
-        doc.txtBOX.at(index)->setHelpContextID(SpokeHelp);
+    for (const Input input : {Input::SpokeTensionLeft, Input::SpokeTensionRight}) {
+        doc.txtBOX[input]->setHelpContextID(SpokeHelp);
     }
 }
 
@@ -285,44 +295,51 @@ void buildHubPage(ElasticPanel* page, FormControls& form) {
     WheelDocument& doc = form.document;
     sideHead(page, true, 60, 45, 1500, Ground::Diagram);
     sideHead(page, false, 3765, 45, 1500, Ground::Diagram, Qt::AlignRight | Qt::AlignVCenter);
-    doc.txtBOX[2] = numericInput(page, 840, 780, 600, 195, true);
-    doc.txtBOX[3] = numericInput(page, 3780, 780, 600, 195, true);
-    doc.txtBOX[4] = numericInput(page, 1170, 3060, 600, 195, true);
-    doc.txtVALUE[4] = result(page, 2010, 3060, 585, 195, true);
-    doc.txtVALUE[5] = result(page, 2730, 3060, 585, 195, true);
-    doc.txtBOX[5] = numericInput(page, 3465, 3060, 600, 195, true);
-    doc.txtBOX[6] = numericInput(page, 2835, 3510, 585, 195, true);
+    doc.txtBOX[Input::FlangeDiameterLeft] = numericInput(page, 840, 780, 600, 195, true);
+    doc.txtBOX[Input::FlangeDiameterRight] = numericInput(page, 3780, 780, 600, 195, true);
+    doc.txtBOX[Input::LocknutToFlangeLeft] = numericInput(page, 1170, 3060, 600, 195, true);
+    doc.txtVALUE[Result::CenterToFlangeLeft] = result(page, 2010, 3060, 585, 195, true);
+    doc.txtVALUE[Result::CenterToFlangeRight] = result(page, 2730, 3060, 585, 195, true);
+    doc.txtBOX[Input::LocknutToFlangeRight] = numericInput(page, 3465, 3060, 600, 195, true);
+    doc.txtBOX[Input::OverLocknuts] = numericInput(page, 2835, 3510, 585, 195, true);
     doc.cmdHUB =
         new QPushButton(ModesAndDecimals::Caption(ModesAndDecimals::FrontHubCaption), page);
     Twips::place(doc.cmdHUB, 4110, 3570, 1170, 375);
     millimetreNote(page, 1365);
-    for (int index : {2, 3, 4, 5, 6}) {
-        doc.txtBOX.at(index)->setHelpContextID(HubHelp);
+    for (const Input input :
+         {Input::FlangeDiameterLeft, Input::FlangeDiameterRight, Input::LocknutToFlangeLeft,
+          Input::LocknutToFlangeRight, Input::OverLocknuts}) {
+        doc.txtBOX[input]->setHelpContextID(HubHelp);
     }
-    doc.txtVALUE[4]->setHelpContextID(HubHelp);
-    doc.txtVALUE[5]->setHelpContextID(HubHelp);
+    doc.txtVALUE[Result::CenterToFlangeLeft]->setHelpContextID(HubHelp);
+    doc.txtVALUE[Result::CenterToFlangeRight]->setHelpContextID(HubHelp);
     doc.cmdHUB->setProperty(HelpContextProperty, HubHelp);
 }
 
 void buildRimPage(ElasticPanel* page, FormControls& form) {
     WheelDocument& doc = form.document;
     const Qt::Alignment captionAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    doc.txtBOX[7] = numericInput(page, 2355, 1110, 600, 195, true);
-    doc.txtVALUE[6] = result(page, 2355, 1875, 600, 195, true);
-    doc.txtBOX[8] = numericInput(page, 2355, 2835, 600, 210, true);
-    doc.txtBOX[7]->setTag(QCoreApplication::translate("ModesAndDecimals", "1st measurement:"));
-    doc.txtVALUE[6]->setTag(Layout::tr("Rim diameter:"));
-    doc.txtBOX[8]->setTag(QCoreApplication::translate("ModesAndDecimals", "2nd measurement:"));
-    inDiagramInk(tagCaption(doc.txtBOX[7], page, 600, 1110, 1710, 195, captionAlignment));
-    inDiagramInk(tagCaption(doc.txtVALUE[6], page, 600, 1875, 1710, 195, captionAlignment));
-    inDiagramInk(tagCaption(doc.txtBOX[8], page, 600, 2835, 1710, 210, captionAlignment));
+    doc.txtBOX[Input::RimMeasurement1] = numericInput(page, 2355, 1110, 600, 195, true);
+    doc.txtVALUE[Result::RimDiameter] = result(page, 2355, 1875, 600, 195, true);
+    doc.txtBOX[Input::RimMeasurement2] = numericInput(page, 2355, 2835, 600, 210, true);
+    doc.txtBOX[Input::RimMeasurement1]->setTag(
+        QCoreApplication::translate("ModesAndDecimals", "1st measurement:"));
+    doc.txtVALUE[Result::RimDiameter]->setTag(Layout::tr("Rim diameter:"));
+    doc.txtBOX[Input::RimMeasurement2]->setTag(
+        QCoreApplication::translate("ModesAndDecimals", "2nd measurement:"));
+    inDiagramInk(tagCaption(doc.txtBOX[Input::RimMeasurement1], page, 600, 1110, 1710, 195,
+                            captionAlignment));
+    inDiagramInk(tagCaption(doc.txtVALUE[Result::RimDiameter], page, 600, 1875, 1710, 195,
+                            captionAlignment));
+    inDiagramInk(tagCaption(doc.txtBOX[Input::RimMeasurement2], page, 600, 2835, 1710, 210,
+                            captionAlignment));
     doc.cmdRIM =
         new QPushButton(ModesAndDecimals::Caption(ModesAndDecimals::DiameterCaption), page);
     Twips::place(doc.cmdRIM, 4095, 3570, 1185, 375);
     millimetreNote(page, 1350);
-    doc.txtBOX[7]->setHelpContextID(RimHelp);
-    doc.txtBOX[8]->setHelpContextID(RimHelp);
-    doc.txtVALUE[6]->setHelpContextID(RimHelp);
+    doc.txtBOX[Input::RimMeasurement1]->setHelpContextID(RimHelp);
+    doc.txtBOX[Input::RimMeasurement2]->setHelpContextID(RimHelp);
+    doc.txtVALUE[Result::RimDiameter]->setHelpContextID(RimHelp);
     doc.cmdRIM->setProperty(HelpContextProperty, RimHelp);
 }
 
@@ -330,44 +347,46 @@ void buildTabs(QWidget* central, FormControls& form) {
     auto* tabs = new IndexTab(central);
     Twips::place(tabs, 3420, 60, 5535, 4485);
     form.vsiLacewright = tabs;
-    for (int page = 0; page < 3; ++page) {
+    for (const Panel page : kPages) {
         auto* panel = new ElasticPanel;
         panel->resize(Twips::toPixels(0, 0, 5325, 3990).size());
         tabs->addPage(panel);
-        form.vseLACEWRIGHT.at(page) = panel;
+        form.vseLACEWRIGHT[page] = panel;
     }
     tabs->setCaption(QCoreApplication::translate(
         "MainLayout", "Spoke Information|Hub Dimensions|Rim Measurements"));
-    buildSpokePage(form.vseLACEWRIGHT[0], form);
-    buildHubPage(form.vseLACEWRIGHT[1], form);
-    buildRimPage(form.vseLACEWRIGHT[2], form);
+    buildSpokePage(form.vseLACEWRIGHT[Panel::SpokePage], form);
+    buildHubPage(form.vseLACEWRIGHT[Panel::HubPage], form);
+    buildRimPage(form.vseLACEWRIGHT[Panel::RimPage], form);
     tabs->setCurrentIndex(0);
 }
 
 void buildFocusOrder(FormControls& form) {
     const WheelDocument& doc = form.document;
     auto& order = form.focusOrder;
-    order.push_back(doc.txtBOX[1]->widget());
-    for (int index : {0, 1, 2, 3, 7, 8, 9, 10}) {
-        order.push_back(doc.txtVALUE.at(index)->widget());
+    order.push_back(doc.txtBOX[Input::Description]->widget());
+    for (const Result result : kCalculationResults) {
+        order.push_back(doc.txtVALUE[result]->widget());
     }
     order.push_back(form.vsiLacewright->tabBar());
-    for (int index : {2, 1, 3, 4}) {
-        order.push_back(doc.cboBOX.at(index)->widget());
+    for (const List list : {List::SpokeDiameter, List::SpokeCount, List::LacingPatternLeft,
+                            List::LacingPatternRight}) {
+        order.push_back(doc.cboBOX[list]->widget());
     }
-    order.push_back(doc.txtBOX[9]->widget());
-    order.push_back(doc.txtBOX[10]->widget());
-    for (int index : {2, 3, 4}) {
-        order.push_back(doc.txtBOX.at(index)->widget());
+    order.push_back(doc.txtBOX[Input::SpokeTensionLeft]->widget());
+    order.push_back(doc.txtBOX[Input::SpokeTensionRight]->widget());
+    for (const Input input :
+         {Input::FlangeDiameterLeft, Input::FlangeDiameterRight, Input::LocknutToFlangeLeft}) {
+        order.push_back(doc.txtBOX[input]->widget());
     }
-    order.push_back(doc.txtVALUE[4]->widget());
-    order.push_back(doc.txtVALUE[5]->widget());
-    order.push_back(doc.txtBOX[5]->widget());
-    order.push_back(doc.txtBOX[6]->widget());
+    order.push_back(doc.txtVALUE[Result::CenterToFlangeLeft]->widget());
+    order.push_back(doc.txtVALUE[Result::CenterToFlangeRight]->widget());
+    order.push_back(doc.txtBOX[Input::LocknutToFlangeRight]->widget());
+    order.push_back(doc.txtBOX[Input::OverLocknuts]->widget());
     order.push_back(doc.cmdHUB);
-    order.push_back(doc.txtBOX[7]->widget());
-    order.push_back(doc.txtVALUE[6]->widget());
-    order.push_back(doc.txtBOX[8]->widget());
+    order.push_back(doc.txtBOX[Input::RimMeasurement1]->widget());
+    order.push_back(doc.txtVALUE[Result::RimDiameter]->widget());
+    order.push_back(doc.txtBOX[Input::RimMeasurement2]->widget());
     order.push_back(doc.cmdRIM);
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -386,8 +405,8 @@ FormControls BuildLayout(QWidget* central) {
     buildCalculations(central, form);
     buildStatus(central, form);
     buildTabs(central, form);
-    for (int index : {0, 1, 2, 3, 7, 8, 9, 10}) {
-        form.document.txtVALUE.at(index)->setHelpContextID(ResultsHelp);
+    for (const Result result : kCalculationResults) {
+        form.document.txtVALUE[result]->setHelpContextID(ResultsHelp);
     }
     buildFocusOrder(form);
     AccessibleNames::NameControls(form);

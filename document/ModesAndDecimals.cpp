@@ -51,15 +51,16 @@ void SetRimMode(const WheelDocument& document, bool circumference,
     const char* caption = circumference ? CircumferenceCaption : DiameterCaption;
     const int picture = circumference ? 21 : 22;
     const int help = circumference ? CircumferenceHelp : DiametersHelp;
-    (void)(trap.step([&] { document.txtBOX[7]->setTag(first); }) &&
-           trap.step([&] { document.txtBOX[8]->setTag(second); }) && trap.step([&] {
+    (void)(trap.step([&] { document.txtBOX[Input::RimMeasurement1]->setTag(first); }) &&
+           trap.step([&] { document.txtBOX[Input::RimMeasurement2]->setTag(second); }) &&
+           trap.step([&] {
                document.cmdRIM->setText(Caption(caption));
                AccessibleNames::NameRimButton(document);
            }) &&
            trap.step([&] { rimPicture(picture); }) &&
-           trap.step([&] { document.txtBOX[7]->setHelpContextID(help); }) &&
-           trap.step([&] { document.txtBOX[8]->setHelpContextID(help); }) &&
-           trap.step([&] { document.txtVALUE[6]->setHelpContextID(help); }) &&
+           trap.step([&] { document.txtBOX[Input::RimMeasurement1]->setHelpContextID(help); }) &&
+           trap.step([&] { document.txtBOX[Input::RimMeasurement2]->setHelpContextID(help); }) &&
+           trap.step([&] { document.txtVALUE[Result::RimDiameter]->setHelpContextID(help); }) &&
            trap.step([&] { document.cmdRIM->setProperty(HelpContextProperty, help); }));
 }
 

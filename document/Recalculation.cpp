@@ -10,10 +10,9 @@
 
 namespace {
 
-using namespace DocumentSides;
-
-constexpr int CenterToFlangeLeft = LeftSide.centerToFlange;
-constexpr int CenterToFlangeRight = RightSide.centerToFlange;
+using DocumentSides::LeftSide;
+using DocumentSides::RightSide;
+using DocumentSides::Side;
 
 class RecalculationPass {
 public:
@@ -29,28 +28,28 @@ public:
     }
 
 private:
-    double LN(int index) const { return mDoc.inputNumber(index); }
+    double LN(Input input) const { return mDoc.inputNumber(input); }
     QString formatted(double value) const { return FormatNumber(value, mCtx.format); }
     double rimRule() const {
-        return mCtx.rimDiameter(LN(RimMeasurement1), LN(RimMeasurement2), mCtx.pRim);
+        return mCtx.rimDiameter(LN(Input::RimMeasurement1), LN(Input::RimMeasurement2), mCtx.pRim);
     }
 
     bool computeResults() {
         clsLacewright& calc = mCtx.calculator;
         return mTrap.step([&] {
-            mDoc.setResult(
-                CenterToFlangeLeft,
-                formatted(calc.CenterToFlange(LN(OverLocknuts), LN(LeftSide.locknutToFlange))));
+            mDoc.setResult(LeftSide.centerToFlange,
+                           formatted(calc.CenterToFlange(LN(Input::OverLocknuts),
+                                                         LN(LeftSide.locknutToFlange))));
         }) && mTrap.step([&] {
-            mDoc.setResult(
-                CenterToFlangeRight,
-                formatted(calc.CenterToFlange(LN(OverLocknuts), LN(RightSide.locknutToFlange))));
-        }) && mTrap.step([&] { mDoc.setResult(RimDiameterResult, formatted(rimRule())); }) &&
+            mDoc.setResult(RightSide.centerToFlange,
+                           formatted(calc.CenterToFlange(LN(Input::OverLocknuts),
+                                                         LN(RightSide.locknutToFlange))));
+        }) && mTrap.step([&] { mDoc.setResult(Result::RimDiameter, formatted(rimRule())); }) &&
                mTrap.step([&] { mRim = rimRule(); }) && mTrap.step([&] {
-                   mCount = static_cast<std::int16_t>(mDoc.listValue(SpokeCountList));
+                   mCount = static_cast<std::int16_t>(mDoc.listValue(List::SpokeCount));
                }) &&
                mTrap.step([&] {
-                   mDiameter = static_cast<double>(mDoc.listValue(SpokeDiameterList)) / 100.0;
+                   mDiameter = static_cast<double>(mDoc.listValue(List::SpokeDiameter)) / 100.0;
                }) &&
                computeSide(LeftSide) && computeSide(RightSide);
     }
@@ -60,9 +59,9 @@ private:
         return mTrap.step([&] {
             mLacing = static_cast<std::int16_t>(mDoc.listValue(side.lacingList));
         }) && mTrap.step([&] {
-            mLength =
-                calc.SpokeLength(mRim, LN(side.flangeDiameter),
-                                 LN(OverLocknuts) / 2 - LN(side.locknutToFlange), mLacing, mCount);
+            mLength = calc.SpokeLength(mRim, LN(side.flangeDiameter),
+                                       LN(Input::OverLocknuts) / 2 - LN(side.locknutToFlange),
+                                       mLacing, mCount);
         }) && mTrap.step([&] { mElasticity = calc.TorsionalElasticity(mLength, mDiameter); }) &&
                mTrap.step([&] { mStretch = calc.SpokeStretch(LN(side.tension), mElasticity); }) &&
                mTrap.step([&] {

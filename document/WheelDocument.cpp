@@ -15,17 +15,17 @@ const QColor StatusGreen(0, 128, 0);
 
 }  // namespace
 
-double WheelDocument::inputNumber(int index) const {
-    return LeadingNumber(txtBOX.at(index)->Text());
+double WheelDocument::inputNumber(Input input) const {
+    return LeadingNumber(txtBOX[input]->Text());
 }
 
-long WheelDocument::listValue(int index) const {
-    const ListBox* list = cboBOX.at(index);
-    return list->ItemData(list->ListIndex());
+long WheelDocument::listValue(List list) const {
+    const ListBox* box = cboBOX[list];
+    return box->ItemData(box->ListIndex());
 }
 
-void WheelDocument::setResult(int index, const QString& text) const {
-    txtVALUE.at(index)->setText(text);
+void WheelDocument::setResult(Result result, const QString& text) const {
+    txtVALUE[result]->setText(text);
 }
 
 QString WheelDocument::statusText() const {

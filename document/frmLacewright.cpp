@@ -63,8 +63,9 @@ frmLacewright::frmLacewright(QWidget* parent)
     mControls->focus =
         std::make_unique<FocusOrder>(mControls->vsiLacewright, mControls->focusOrder);
     setWindowIcon(Pictures::WindowIcon());
-    loadPicture(mControls->vseLACEWRIGHT[3], Pictures::SpokePicture,
-                mControls->vseLACEWRIGHT[3]->size(), mControls->spokePicture);
+    ElasticPanel* spokePicture = mControls->vseLACEWRIGHT[Panel::SpokePicture];
+    loadPicture(spokePicture, Pictures::SpokePicture, spokePicture->size(),
+                mControls->spokePicture);
     setPHub(true);
     setPRim(false);
     wireInputs();
@@ -82,24 +83,24 @@ void frmLacewright::wireInputs() {
     for (QWidget* control : mControls->focusOrder) {
         control->installEventFilter(guard);
     }
-    for (int index = 1; index <= 10; ++index) {
-        TextBox* box = doc.txtBOX.at(index);
-        box->KeyPress = [box, index](int& key) { EditingRules::InputKeyPress(*box, index, key); };
-        connect(box, &TextBox::Change, this, [this, index] { txtBOX_Change(index); });
-        if (index != EditingRules::DescriptionIndex) {
+    for (const Input input : kAllInputs) {
+        TextBox* box = doc.txtBOX[input];
+        box->KeyPress = [box, input](int& key) { EditingRules::InputKeyPress(*box, input, key); };
+        connect(box, &TextBox::Change, this, [this, input] { txtBOX_Change(input); });
+        if (input != Input::Description) {
             connect(box, &TextBox::GotFocus, this, [box] { EditingRules::SelectWholeText(*box); });
         }
-        connect(box, &TextBox::LostFocus, this, [this, index] { txtBOX_LostFocus(index); });
+        connect(box, &TextBox::LostFocus, this, [this, input] { txtBOX_LostFocus(input); });
         connect(box, &TextBox::Paste, this,
                 [box](const QString& text) { EditMenu::PasteInto(*box, text); });
     }
-    for (TextBox* box : doc.txtVALUE) {
+    for (const Result result : kAllResults) {
+        TextBox* box = doc.txtVALUE[result];
         box->KeyPress = [](int& key) { EditingRules::ResultKeyPress(key); };
         connect(box, &TextBox::GotFocus, this, [box] { EditingRules::SelectWholeText(*box); });
     }
-    for (int index = 1; index <= 4; ++index) {
-        connect(doc.cboBOX.at(index), &ListBox::Click, this,
-                [this, index] { cboBOX_Click(index); });
+    for (const List list : kAllLists) {
+        connect(doc.cboBOX[list], &ListBox::Click, this, [this, list] { cboBOX_Click(list); });
     }
     for (QPushButton* button : {doc.cmdHUB, doc.cmdRIM}) {
         // Enter clicks a focused button, as Space does.
@@ -148,36 +149,36 @@ void frmLacewright::wireMenus() {
 
 // --- The wheel document ------------------------------------------------------------------
 
-QString frmLacewright::inputText(int index) const {
-    return txtBOX(index)->Text();
+QString frmLacewright::inputText(Input input) const {
+    return txtBOX(input)->Text();
 }
 
-void frmLacewright::setInputText(int index, const QString& text) {
-    txtBOX(index)->setText(text);
+void frmLacewright::setInputText(Input input, const QString& text) {
+    txtBOX(input)->setText(text);
 }
 
-QString frmLacewright::inputCaption(int index) const {
-    return txtBOX(index)->Tag();
+QString frmLacewright::inputCaption(Input input) const {
+    return txtBOX(input)->Tag();
 }
 
-int frmLacewright::listIndex(int index) const {
-    return cboBOX(index)->ListIndex();
+int frmLacewright::listIndex(List list) const {
+    return cboBOX(list)->ListIndex();
 }
 
-int frmLacewright::listCount(int index) const {
-    return cboBOX(index)->ListCount();
+int frmLacewright::listCount(List list) const {
+    return cboBOX(list)->ListCount();
 }
 
-void frmLacewright::setListIndex(int index, int position) {
-    cboBOX(index)->setListIndex(position);
+void frmLacewright::setListIndex(List list, int position) {
+    cboBOX(list)->setListIndex(position);
 }
 
-QString frmLacewright::listText(int index) const {
-    return cboBOX(index)->Text();
+QString frmLacewright::listText(List list) const {
+    return cboBOX(list)->Text();
 }
 
-QString frmLacewright::resultText(int index) const {
-    return txtVALUE(index)->Text();
+QString frmLacewright::resultText(Result result) const {
+    return txtVALUE(result)->Text();
 }
 
 QString frmLacewright::statusText() const {
@@ -194,24 +195,23 @@ const WheelDocument& frmLacewright::document() const {
 
 // --- Editing rules -------------------------------------------------------------------------
 
-void frmLacewright::txtBOX_Change(int index) {
+void frmLacewright::txtBOX_Change(Input input) {
     mbChanged = true;
-    if (index > EditingRules::DescriptionIndex) {
+    if (input != Input::Description) {
         subCalculate();
     }
 }
 
-void frmLacewright::txtBOX_LostFocus(int index) {
-    if (index > EditingRules::DescriptionIndex) {
-        TextBox* box = txtBOX(index);
+void frmLacewright::txtBOX_LostFocus(Input input) {
+    if (input != Input::Description) {
+        TextBox* box = txtBOX(input);
         box->setText(EditingRules::ReformattedInput(box->Text(), msFormat));
     }
 }
 
-void frmLacewright::cboBOX_Click(int index) {
+void frmLacewright::cboBOX_Click(List list) {
     EditingRules::ListClick(
-        cboBOX(index)->ListIndex(), mlLastListIndex.at(index), [this] { subCalculate(); },
-        mbChanged);
+        cboBOX(list)->ListIndex(), mlLastListIndex[list], [this] { subCalculate(); }, mbChanged);
 }
 
 bool frmLacewright::focusNextPrevChild(bool next) {
@@ -226,7 +226,8 @@ bool frmLacewright::pHub() const {
 
 void frmLacewright::setPHub(bool value) {
     ModesAndDecimals::SetHubMode(mControls->document, value, [this](int number) {
-        loadPicture(mControls->vseLACEWRIGHT[1], number, DiagramSize, mControls->hubPicture);
+        loadPicture(mControls->vseLACEWRIGHT[Panel::HubPage], number, DiagramSize,
+                    mControls->hubPicture);
     });
     updateAccessKeys();
 }
@@ -240,7 +241,8 @@ void frmLacewright::setPRim(bool value) {
     // mode (by the button or from a wheel file) recalculates at once.
     const bool before = pRim();
     ModesAndDecimals::SetRimMode(mControls->document, value, [this](int number) {
-        loadPicture(mControls->vseLACEWRIGHT[2], number, DiagramSize, mControls->rimPicture);
+        loadPicture(mControls->vseLACEWRIGHT[Panel::RimPage], number, DiagramSize,
+                    mControls->rimPicture);
     });
     updateAccessKeys();
     if (pRim() != before) {
@@ -331,14 +333,14 @@ TextBox* frmLacewright::focusedBox() const {
     }
     // The menu bar may hold the focus for a while; the box the user is in is still the one.
     const WheelDocument& doc = mControls->document;
-    for (int index = 1; index <= 10; ++index) {
-        if (doc.txtBOX.at(index)->Entered()) {
-            return doc.txtBOX.at(index);
+    for (const Input input : kAllInputs) {
+        if (doc.txtBOX[input]->Entered()) {
+            return doc.txtBOX[input];
         }
     }
-    for (TextBox* box : doc.txtVALUE) {
-        if (box->Entered()) {
-            return box;
+    for (const Result result : kAllResults) {
+        if (doc.txtVALUE[result]->Entered()) {
+            return doc.txtVALUE[result];
         }
     }
     return nullptr;
@@ -382,14 +384,14 @@ QMenu* frmLacewright::mnuMAIN(int index) const {
 
 // --- Controls ----------------------------------------------------------------------------------
 
-TextBox* frmLacewright::txtBOX(int index) const {
-    return mControls->document.txtBOX.at(index);
+TextBox* frmLacewright::txtBOX(Input input) const {
+    return mControls->document.txtBOX[input];
 }
-TextBox* frmLacewright::txtVALUE(int index) const {
-    return mControls->document.txtVALUE.at(index);
+TextBox* frmLacewright::txtVALUE(Result result) const {
+    return mControls->document.txtVALUE[result];
 }
-ListBox* frmLacewright::cboBOX(int index) const {
-    return mControls->document.cboBOX.at(index);
+ListBox* frmLacewright::cboBOX(List list) const {
+    return mControls->document.cboBOX[list];
 }
 QPushButton* frmLacewright::cmdHUB() const {
     return mControls->document.cmdHUB;
@@ -403,8 +405,8 @@ QLabel* frmLacewright::lblERROR() const {
 IndexTab* frmLacewright::vsiLacewright() const {
     return mControls->vsiLacewright;
 }
-ElasticPanel* frmLacewright::vseLACEWRIGHT(int index) const {
-    return mControls->vseLACEWRIGHT.at(index);
+ElasticPanel* frmLacewright::vseLACEWRIGHT(Panel panel) const {
+    return mControls->vseLACEWRIGHT[panel];
 }
 
 int frmLacewright::helpContextOf(const QWidget* widget) {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "calc/clsLacewright.h"
+#include "document/ControlArrays.h"
 #include "platform/CommonDialog.h"
 
 #include <QMainWindow>
 #include <QString>
 
-#include <array>
 #include <functional>
 
 class ElasticPanel;
@@ -30,22 +30,21 @@ public:
     ~frmLacewright() override;
 
     // --- The wheel document ------------------------------------------------------------
-    // txtBOX(1..10): 1 is the description, 2..10 the numeric inputs.
-    QString inputText(int index) const;
+    QString inputText(Input input) const;
     // Sets the text as the program does (no input limit); the change rules run as for typing.
-    void setInputText(int index, const QString& text);
-    // The caption (tag text) of txtBOX(index), e.g. "1st measurement:" for 7.
-    QString inputCaption(int index) const;
-    // cboBOX(1..4): list position, -1 when nothing is selected.
-    int listIndex(int index) const;
-    int listCount(int index) const;
+    void setInputText(Input input, const QString& text);
+    // The caption (tag text) of the input, e.g. "1st measurement:" for RimMeasurement1.
+    QString inputCaption(Input input) const;
+    // The list position, -1 when nothing is selected.
+    int listIndex(List list) const;
+    int listCount(List list) const;
     // Sets the position as the program does; the click rule runs. A position outside -1..count-1
     // is run-time error 380 "Invalid property value".
-    void setListIndex(int index, int position);
+    void setListIndex(List list, int position);
     // Text of the chosen entry, empty when nothing is chosen.
-    QString listText(int index) const;
-    // txtVALUE(0..10): the formatted results.
-    QString resultText(int index) const;
+    QString listText(List list) const;
+    // The formatted result.
+    QString resultText(Result result) const;
     QString statusText() const;
     bool statusIsError() const;
     // The document the controls hold, for the units that read it whole.
@@ -72,7 +71,7 @@ public:
     bool mbChanged = false;
     short miDecimals = 0;
     QString msFormat;
-    std::array<long, 5> mlLastListIndex{-1, -1, -1, -1, -1};  // [1..4] used
+    ControlArray<long, List, 5> mlLastListIndex{{-1, -1, -1, -1, -1}};
 
     // --- Menu handlers, as the menus run them ----------------------------------------------
     void mnuMAIN_Click(int index);
@@ -89,14 +88,14 @@ public:
     QMenu* mnuMAIN(int index) const;
 
     // --- The controls themselves, for the helpers that draw or drive the window -------------
-    TextBox* txtBOX(int index) const;    // 1..10
-    TextBox* txtVALUE(int index) const;  // 0..10
-    ListBox* cboBOX(int index) const;    // 1..4
+    TextBox* txtBOX(Input input) const;
+    TextBox* txtVALUE(Result result) const;
+    ListBox* cboBOX(List list) const;
     QPushButton* cmdHUB() const;
     QPushButton* cmdRIM() const;
     QLabel* lblERROR() const;
     IndexTab* vsiLacewright() const;
-    ElasticPanel* vseLACEWRIGHT(int index) const;  // 0..2 the pages, 3 the spoke picture
+    ElasticPanel* vseLACEWRIGHT(Panel panel) const;
 
     // The help-context number of a control (or of the nearest control that holds it), 0 when
     // it has none: what F1 opens while the control has the focus.
@@ -131,9 +130,9 @@ private:
     void updateAccessKeys();
     // The text box the Edit menu acts on, nullptr when the focus is not in one.
     TextBox* focusedBox() const;
-    void txtBOX_Change(int index);
-    void txtBOX_LostFocus(int index);
-    void cboBOX_Click(int index);
+    void txtBOX_Change(Input input);
+    void txtBOX_LostFocus(Input input);
+    void cboBOX_Click(List list);
     // The one place pictures are loaded, by number; a missing picture is a run-time error.
     // `shown` is the number the panel holds, so that the same picture is not loaded again.
     void loadPicture(ElasticPanel* panel, int number, const QSize& logicalSize, int& shown);

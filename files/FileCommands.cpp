@@ -3,6 +3,7 @@
 #include "errors/ErrorTrap.h"
 #include "files/FileAccess.h"
 #include "files/WheelFile.h"
+#include "files/WheelFileControls.h"
 #include "files/WheelFileReader.h"
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
@@ -52,12 +53,12 @@ QString showFileDialog(CommonDialog& oDialog, const QString& sTitle, const QStri
 
 WheelFile::WheelFields wheelOf(const frmLacewright& form) {
     WheelFile::WheelFields wheel;
-    wheel.description = form.inputText(1);
-    for (int i = 2; i <= 10; ++i) {
-        wheel.inputs.at(i - 2) = form.inputText(i);
+    wheel.description = form.inputText(Input::Description);
+    for (const auto& [input, field] : WheelFile::NumericInputFields) {
+        wheel.input(field) = form.inputText(input);
     }
-    for (int i = 1; i <= 4; ++i) {
-        wheel.listPositions.at(i - 1) = form.listIndex(i);
+    for (const auto& [list, field] : WheelFile::ListPositionFields) {
+        wheel.listPosition(field) = form.listIndex(list);
     }
     wheel.hub = form.pHub();
     wheel.rim = form.pRim();
@@ -77,13 +78,13 @@ struct OpenFileGuard {
 
 // New: returns false when the trap answered Ignore.
 bool fileNew(frmLacewright& form, ErrorTrap& trap) {
-    for (int i = 1; i <= 10; ++i) {
-        if (!trap.step([&] { form.setInputText(i, QString()); })) {
+    for (const Input input : kAllInputs) {
+        if (!trap.step([&] { form.setInputText(input, QString()); })) {
             return false;
         }
     }
-    for (int i = 1; i <= 4; ++i) {
-        if (!trap.step([&] { form.setListIndex(i, 2); })) {
+    for (const List list : kAllLists) {
+        if (!trap.step([&] { form.setListIndex(list, 2); })) {
             return false;
         }
     }

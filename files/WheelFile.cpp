@@ -22,6 +22,20 @@ QString HeaderText() {
     return QStringLiteral("Lacewright 96.05.31");
 }
 
+QString FieldText(const QStringList& fields, Field field) {
+    return fields.at(static_cast<int>(field) - static_cast<int>(Field::Header));
+}
+
+QString& WheelFields::input(Field field) {
+    const auto slot = static_cast<int>(field) - static_cast<int>(NumericFields.front());
+    return inputs.at(static_cast<std::size_t>(slot));
+}
+
+int& WheelFields::listPosition(Field field) {
+    const auto slot = static_cast<int>(field) - static_cast<int>(ListFields.front());
+    return listPositions.at(static_cast<std::size_t>(slot));
+}
+
 QString TrimBlanks(const QString& text) {
     qsizetype first = 0;
     qsizetype last = text.size();

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -13,13 +14,49 @@ inline constexpr int FieldCount = 17;
 inline constexpr int TrailingFieldCount = 15;  // the fields after the description
 QString HeaderText();                          // "Lacewright 96.05.31"
 
+// The fields of the record by their position, 1 to 17.
+enum class Field {
+    Header = 1,
+    Description = 2,
+    FlangeDiameterLeft = 3,
+    FlangeDiameterRight = 4,
+    LocknutToFlangeLeft = 5,
+    LocknutToFlangeRight = 6,
+    OverLocknuts = 7,
+    RimMeasurement1 = 8,
+    RimMeasurement2 = 9,
+    SpokeTensionLeft = 10,
+    SpokeTensionRight = 11,
+    SpokeCount = 12,
+    SpokeDiameter = 13,
+    LacingPatternLeft = 14,
+    LacingPatternRight = 15,
+    Hub = 16,  // nonzero: front hub
+    Rim = 17,  // nonzero: measured by circumference
+};
+
+// The fields of the nine numeric inputs and of the four list positions, in the record's order.
+inline constexpr std::array<Field, 9> NumericFields{
+    Field::FlangeDiameterLeft,   Field::FlangeDiameterRight, Field::LocknutToFlangeLeft,
+    Field::LocknutToFlangeRight, Field::OverLocknuts,        Field::RimMeasurement1,
+    Field::RimMeasurement2,      Field::SpokeTensionLeft,    Field::SpokeTensionRight};
+inline constexpr std::array<Field, 4> ListFields{
+    Field::SpokeCount, Field::SpokeDiameter, Field::LacingPatternLeft, Field::LacingPatternRight};
+
+// The text of a field among the field texts of a record, field 1 first.
+QString FieldText(const QStringList& fields, Field field);
+
 // What the writer takes from the window.
 struct WheelFields {
-    QString description;                           // txtBOX(1)
-    std::array<QString, 9> inputs;                 // txtBOX(2..10)
-    std::array<int, 4> listPositions{2, 2, 2, 2};  // cboBOX(1..4), -1 when none
+    QString description;
+    std::array<QString, 9> inputs;                 // the numeric fields, in NumericFields order
+    std::array<int, 4> listPositions{2, 2, 2, 2};  // in ListFields order, -1 when none
     bool hub = true;                               // True: front hub
     bool rim = false;                              // True: measured by circumference
+
+    // The slot of a numeric field, of a list-position field.
+    QString& input(Field field);
+    int& listPosition(Field field);
 };
 
 // The text without the space characters at its ends; tabs and line breaks stay.

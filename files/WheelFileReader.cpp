@@ -7,6 +7,7 @@
 #include "errors/ErrorHandler.h"
 #include "errors/ErrorTrap.h"
 #include "files/WheelFile.h"
+#include "files/WheelFileControls.h"
 #include "platform/MessageBox.h"
 #include "platform/MousePointer.h"
 
@@ -94,7 +95,7 @@ void WheelFileReader::refuse() {
 // held a wheel (at start-up), a new one.
 void WheelFileReader::giveUp() {
     ErrorTrap trap(QStringLiteral("vsaLACEWRIGHT_Scan"));
-    if (mForm.listIndex(1) == -1) {
+    if (mForm.listIndex(List::SpokeCount) == -1) {
         if (!trap.step([&] { mForm.mnuFILE_Click(0); })) {
             return;
         }
@@ -104,27 +105,34 @@ void WheelFileReader::giveUp() {
 
 void WheelFileReader::applyRecord(const QStringList& fields) {
     ErrorTrap trap(QStringLiteral("vsaLACEWRIGHT_Scan"));
-    if (!trap.step([&] { mForm.setInputText(1, WheelFile::DescriptionFromField(fields.at(1))); })) {
+    using WheelFile::Field;
+    using WheelFile::FieldText;
+    if (!trap.step([&] {
+            mForm.setInputText(Input::Description, WheelFile::DescriptionFromField(
+                                                       FieldText(fields, Field::Description)));
+        })) {
         return;
     }
-    for (int i = 2; i <= 10; ++i) {
+    for (const WheelFile::InputField& entry : WheelFile::NumericInputFields) {
         if (!trap.step([&] {
-                mForm.setInputText(i, FormatNumber(LeadingNumber(fields.at(i)), mForm.msFormat));
+                mForm.setInputText(
+                    entry.input,
+                    FormatNumber(LeadingNumber(FieldText(fields, entry.field)), mForm.msFormat));
             })) {
             return;
         }
     }
-    for (int i = 1; i <= 4; ++i) {
+    for (const WheelFile::ListField& entry : WheelFile::ListPositionFields) {
         if (!trap.step([&] {
-                mForm.setListIndex(i,
-                                   WheelFile::ListPositionFrom(LeadingNumber(fields.at(i + 10))));
+                mForm.setListIndex(entry.list, WheelFile::ListPositionFrom(
+                                                   LeadingNumber(FieldText(fields, entry.field))));
             })) {
             return;
         }
     }
     const bool rimBefore = mForm.pRim();
-    if (!trap.step([&] { mForm.setPHub(LeadingNumber(fields.at(15)) != 0); }) ||
-        !trap.step([&] { mForm.setPRim(LeadingNumber(fields.at(16)) != 0); })) {
+    if (!trap.step([&] { mForm.setPHub(LeadingNumber(FieldText(fields, Field::Hub)) != 0); }) ||
+        !trap.step([&] { mForm.setPRim(LeadingNumber(FieldText(fields, Field::Rim)) != 0); })) {
         return;
     }
     // The rim mode decides how the two rim inputs are read; results computed under the other

@@ -14,6 +14,9 @@
 
 namespace {
 
+using WheelFile::Field;
+using WheelFile::FieldText;
+
 constexpr qsizetype kDescriptionLimit = EditingRules::DescriptionLimit;
 constexpr unsigned kNumericLimit = EditingRules::NumericLimit;
 
@@ -26,18 +29,22 @@ void check(bool condition) {
 // Reads the fields as the window does: numbers through LeadingNumber in a number format,
 // list positions rounded, modes tested against 0. Overflow is the one error a field may raise.
 void readFields(const QStringList& fields) {
-    (void)WheelFile::DescriptionFromField(fields.at(1));
-    for (int n = 3; n <= WheelFile::FieldCount; ++n) {
+    (void)WheelFile::DescriptionFromField(FieldText(fields, Field::Description));
+    const auto reading = [&](Field field, const auto& read) {
         try {
-            const double value = LeadingNumber(fields.at(n - 1));
-            if (n <= 11) {
-                (void)FormatNumber(value, QStringLiteral("0.000000"));
-            } else if (n <= 15) {
-                (void)WheelFile::ListPositionFrom(value);
-            }
+            read(LeadingNumber(FieldText(fields, field)));
         } catch (const RuntimeError& error) {
             check(error.number() == RuntimeErrors::Overflow);
         }
+    };
+    for (const Field field : WheelFile::NumericFields) {
+        reading(field, [](double value) { (void)FormatNumber(value, QStringLiteral("0.000000")); });
+    }
+    for (const Field field : WheelFile::ListFields) {
+        reading(field, [](double value) { (void)WheelFile::ListPositionFrom(value); });
+    }
+    for (const Field field : {Field::Hub, Field::Rim}) {
+        reading(field, [](double) {});
     }
 }
 
@@ -52,7 +59,7 @@ void readAsFile(const QByteArray& bytes) {
         return;
     }
     check(reading.fields.size() == WheelFile::FieldCount);
-    check(reading.fields.at(0) == WheelFile::HeaderText());
+    check(FieldText(reading.fields, Field::Header) == WheelFile::HeaderText());
     for (const QString& field : reading.fields) {
         check(field.size() <= AwkReader::MaxLineLength);
     }
@@ -170,18 +177,17 @@ void writeAndReadBack(const QByteArray& bytes) {
     check(reading.outcome == WheelReader::Outcome::Accepted);
     check(reading.errors.isEmpty());
     check(reading.fields.size() == WheelFile::FieldCount);
-    check(WheelFile::DescriptionFromField(reading.fields.at(1)) ==
+    check(WheelFile::DescriptionFromField(FieldText(reading.fields, Field::Description)) ==
           WheelFile::TrimBlanks(wheel.description));
-    for (int n = 3; n <= 11; ++n) {
-        check(WheelFile::TrimBlanks(reading.fields.at(n - 1)) ==
-              WheelFile::TrimBlanks(wheel.inputs.at(static_cast<std::size_t>(n - 3))));
+    for (const Field field : WheelFile::NumericFields) {
+        check(WheelFile::TrimBlanks(FieldText(reading.fields, field)) ==
+              WheelFile::TrimBlanks(wheel.input(field)));
     }
-    for (int n = 12; n <= 15; ++n) {
-        check(LeadingNumber(reading.fields.at(n - 1)) ==
-              wheel.listPositions.at(static_cast<std::size_t>(n - 12)));
+    for (const Field field : WheelFile::ListFields) {
+        check(LeadingNumber(FieldText(reading.fields, field)) == wheel.listPosition(field));
     }
-    check((LeadingNumber(reading.fields.at(15)) != 0) == wheel.hub);
-    check((LeadingNumber(reading.fields.at(16)) != 0) == wheel.rim);
+    check((LeadingNumber(FieldText(reading.fields, Field::Hub)) != 0) == wheel.hub);
+    check((LeadingNumber(FieldText(reading.fields, Field::Rim)) != 0) == wheel.rim);
 }
 
 }  // namespace

@@ -7,16 +7,16 @@ ReportContent ReportContentOf(const frmLacewright& window) {
     ReportContent content;
     content.windowIcon = window.windowIcon();
     content.legalNotice = modUtility::LegalCopyright();
-    for (int index = 1; index <= 10; ++index) {
-        content.input[index] = window.inputText(index);
+    for (const Input input : kAllInputs) {
+        content.input[input] = window.inputText(input);
     }
-    for (int index = 1; index <= 4; ++index) {
-        content.list[index] = window.listText(index);
+    for (const List list : kAllLists) {
+        content.list[list] = window.listText(list);
     }
-    content.rimMeasurement1Caption = window.inputCaption(7);
-    content.rimMeasurement2Caption = window.inputCaption(8);
-    for (int index = 0; index <= 10; ++index) {
-        content.result[index] = window.resultText(index);
+    content.rimMeasurement1Caption = window.inputCaption(Input::RimMeasurement1);
+    content.rimMeasurement2Caption = window.inputCaption(Input::RimMeasurement2);
+    for (const Result result : kAllResults) {
+        content.result[result] = window.resultText(result);
     }
     content.statusText = window.statusText();
     content.hubPictureNumber = window.hubPictureNumber();

@@ -1,23 +1,22 @@
 #pragma once
 
+#include "document/ControlArrays.h"
+
 #include <QIcon>
 #include <QString>
 
-#include <array>
-
 class frmLacewright;
 
-// Everything the report prints, as the main window shows it at the moment of drawing. Indices
-// follow the window's control arrays: input[1..10] is txtBOX(1..10), list[1..4] the chosen
-// entries of cboBOX(1..4), result[0..10] txtVALUE(0..10).
+// Everything the report prints, as the main window shows it at the moment of drawing: the
+// texts of the inputs, the chosen entries of the lists and the results, by their controls.
 struct ReportContent {
     QIcon windowIcon;
     QString legalNotice;
-    std::array<QString, 11> input;
-    std::array<QString, 5> list;
-    QString rimMeasurement1Caption;  // the tag text of txtBOX(7) in the current rim mode
-    QString rimMeasurement2Caption;  // the tag text of txtBOX(8)
-    std::array<QString, 11> result;
+    ControlArray<QString, Input, 11> input;
+    ControlArray<QString, List, 5> list;
+    QString rimMeasurement1Caption;  // the caption of the first rim input in the current rim mode
+    QString rimMeasurement2Caption;  // the caption of the second
+    ControlArray<QString, Result, 11> result;
     QString statusText;
     int hubPictureNumber = 19;
     int rimPictureNumber = 22;

@@ -115,8 +115,9 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
         // Description
         [&] { text(D, Report::tr("Description"), kMargin, 1.8, kHeading, S::Bold, right); },
         [&] {
-            ReportPrimitives::PrintText(D, c.input[1], labels, kDescriptionTop, kBody, false, false,
-                                        W - 2.75, before(kSpokeHeadingTop) - kDescriptionTop);
+            ReportPrimitives::PrintText(D, c.input[Input::Description], labels, kDescriptionTop,
+                                        kBody, false, false, W - 2.75,
+                                        before(kSpokeHeadingTop) - kDescriptionTop);
         },
         // Spoke information
         [&] {
@@ -129,25 +130,33 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
             text(D, Report::tr("Spoke diameter:"), labels, 3.15, kBody, S::Bold,
                  before(leftValues));
         },
-        [&] { text(D, c.list[2], leftValues, 3.15, kBody, S::Regular, right); },
+        [&] { text(D, c.list[List::SpokeDiameter], leftValues, 3.15, kBody, S::Regular, right); },
         [&] {
             text(D, Report::tr("Spoke count:"), labels, 3.35, kBody, S::Bold, before(leftValues));
         },
-        [&] { text(D, c.list[1], leftValues, 3.35, kBody, S::Regular, right); },
+        [&] { text(D, c.list[List::SpokeCount], leftValues, 3.35, kBody, S::Regular, right); },
         [&] {
             text(D, Report::tr("Lacing pattern:"), labels, 3.55, kBody, S::Bold,
                  before(leftValues));
         },
-        [&] { text(D, c.list[3], leftValues, 3.55, kBody, S::Regular, before(rightValues)); },
-        [&] { text(D, c.list[4], rightValues, 3.55, kBody, S::Regular, right); },
+        [&] {
+            text(D, c.list[List::LacingPatternLeft], leftValues, 3.55, kBody, S::Regular,
+                 before(rightValues));
+        },
+        [&] {
+            text(D, c.list[List::LacingPatternRight], rightValues, 3.55, kBody, S::Regular, right);
+        },
         [&] {
             text(D, Report::tr("Spoke tension:"), labels, 3.75, kBody, S::Bold, before(leftValues));
         },
         [&] {
-            text(D, withUnit(c.input[9], "kg"), leftValues, 3.75, kBody, S::Regular,
-                 before(rightValues));
+            text(D, withUnit(c.input[Input::SpokeTensionLeft], "kg"), leftValues, 3.75, kBody,
+                 S::Regular, before(rightValues));
         },
-        [&] { text(D, withUnit(c.input[10], "kg"), rightValues, 3.75, kBody, S::Regular, right); },
+        [&] {
+            text(D, withUnit(c.input[Input::SpokeTensionRight], "kg"), rightValues, 3.75, kBody,
+                 S::Regular, right);
+        },
         // Hub dimensions and rim measurements, the values over the diagrams
         [&] {
             text(D, Report::tr("Hub Dimensions"), kMargin, 4.35, kHeading, S::Bold, before(middle));
@@ -162,20 +171,33 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
                                          diagramTop, diagramWidth, diagramHeight);
         },
         [&] {
-            text(D, c.input[2], flangeLeft, hub.y(5.45), kBody, S::Regular, before(flangeRight));
-        },
-        [&] { text(D, c.input[3], flangeRight, hub.y(5.45), kBody, S::Regular, before(middle)); },
-        [&] {
-            text(D, c.input[4], distance[0], hub.y(6.215), kBody, S::Regular, before(distance[1]));
+            text(D, c.input[Input::FlangeDiameterLeft], flangeLeft, hub.y(5.45), kBody, S::Regular,
+                 before(flangeRight));
         },
         [&] {
-            text(D, c.result[4], distance[1], hub.y(6.215), kBody, S::Regular, before(distance[2]));
+            text(D, c.input[Input::FlangeDiameterRight], flangeRight, hub.y(5.45), kBody,
+                 S::Regular, before(middle));
         },
         [&] {
-            text(D, c.result[5], distance[2], hub.y(6.215), kBody, S::Regular, before(distance[3]));
+            text(D, c.input[Input::LocknutToFlangeLeft], distance[0], hub.y(6.215), kBody,
+                 S::Regular, before(distance[1]));
         },
-        [&] { text(D, c.input[5], distance[3], hub.y(6.215), kBody, S::Regular, before(middle)); },
-        [&] { text(D, c.input[6], overLocknuts, hub.y(6.683), kBody, S::Regular, before(middle)); },
+        [&] {
+            text(D, c.result[Result::CenterToFlangeLeft], distance[1], hub.y(6.215), kBody,
+                 S::Regular, before(distance[2]));
+        },
+        [&] {
+            text(D, c.result[Result::CenterToFlangeRight], distance[2], hub.y(6.215), kBody,
+                 S::Regular, before(distance[3]));
+        },
+        [&] {
+            text(D, c.input[Input::LocknutToFlangeRight], distance[3], hub.y(6.215), kBody,
+                 S::Regular, before(middle));
+        },
+        [&] {
+            text(D, c.input[Input::OverLocknuts], overLocknuts, hub.y(6.683), kBody, S::Regular,
+                 before(middle));
+        },
         [&] {
             text(D, c.rimMeasurement1Caption, rimLabels, rimLine[0], kBody, S::Bold,
                  before(rimValues));
@@ -188,9 +210,18 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
             text(D, c.rimMeasurement2Caption, rimLabels, rimLine[2], kBody, S::Bold,
                  before(rimValues));
         },
-        [&] { text(D, c.input[7], rimValues, rimLine[0], kBody, S::Regular, rimRing); },
-        [&] { text(D, c.result[6], rimValues, rimLine[1], kBody, S::Regular, rimRing); },
-        [&] { text(D, c.input[8], rimValues, rimLine[2], kBody, S::Regular, rimRing); },
+        [&] {
+            text(D, c.input[Input::RimMeasurement1], rimValues, rimLine[0], kBody, S::Regular,
+                 rimRing);
+        },
+        [&] {
+            text(D, c.result[Result::RimDiameter], rimValues, rimLine[1], kBody, S::Regular,
+                 rimRing);
+        },
+        [&] {
+            text(D, c.input[Input::RimMeasurement2], rimValues, rimLine[2], kBody, S::Regular,
+                 rimRing);
+        },
         // Calculations
         [&] { text(D, Report::tr("Calculations"), kMargin, 7.1, kHeading, S::Bold, right); },
         [&] { text(D, Report::tr("Left"), leftValues, 7.3, kBody, S::Bold, before(rightValues)); },
@@ -199,39 +230,47 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
             text(D, Report::tr("Spoke length:"), labels, 7.5, kBody, S::Bold, before(leftValues));
         },
         [&] {
-            text(D, withUnit(c.result[0], "mm"), leftValues, 7.5, kBody, S::Regular,
-                 before(rightValues));
+            text(D, withUnit(c.result[Result::SpokeLengthLeft], "mm"), leftValues, 7.5, kBody,
+                 S::Regular, before(rightValues));
         },
-        [&] { text(D, withUnit(c.result[1], "mm"), rightValues, 7.5, kBody, S::Regular, right); },
+        [&] {
+            text(D, withUnit(c.result[Result::SpokeLengthRight], "mm"), rightValues, 7.5, kBody,
+                 S::Regular, right);
+        },
         [&] {
             text(D, Report::tr("Spoke stretch:"), labels, 7.7, kBody, S::Bold, before(leftValues));
         },
         [&] {
-            text(D, withUnit(c.result[2], "mm"), leftValues, 7.7, kBody, S::Regular,
-                 before(rightValues));
+            text(D, withUnit(c.result[Result::SpokeStretchLeft], "mm"), leftValues, 7.7, kBody,
+                 S::Regular, before(rightValues));
         },
-        [&] { text(D, withUnit(c.result[3], "mm"), rightValues, 7.7, kBody, S::Regular, right); },
+        [&] {
+            text(D, withUnit(c.result[Result::SpokeStretchRight], "mm"), rightValues, 7.7, kBody,
+                 S::Regular, right);
+        },
         [&] {
             text(D, Report::tr("Torsional elasticity:"), labels, 7.9, kBody, S::Bold,
                  before(leftValues));
         },
         [&] {
-            text(D, withUnit(c.result[7], "kg/mm"), leftValues, 7.9, kBody, S::Regular,
-                 before(rightValues));
+            text(D, withUnit(c.result[Result::TorsionalElasticityLeft], "kg/mm"), leftValues, 7.9,
+                 kBody, S::Regular, before(rightValues));
         },
         [&] {
-            text(D, withUnit(c.result[8], "kg/mm"), rightValues, 7.9, kBody, S::Regular, right);
+            text(D, withUnit(c.result[Result::TorsionalElasticityRight], "kg/mm"), rightValues, 7.9,
+                 kBody, S::Regular, right);
         },
         [&] {
             text(D, Report::tr("Torsional stiffness:"), labels, 8.1, kBody, S::Bold,
                  before(leftValues));
         },
         [&] {
-            text(D, withUnit(c.result[9], "mkg/deg"), leftValues, 8.1, kBody, S::Regular,
-                 before(rightValues));
+            text(D, withUnit(c.result[Result::TorsionalStiffnessLeft], "mkg/deg"), leftValues, 8.1,
+                 kBody, S::Regular, before(rightValues));
         },
         [&] {
-            text(D, withUnit(c.result[10], "mkg/deg"), rightValues, 8.1, kBody, S::Regular, right);
+            text(D, withUnit(c.result[Result::TorsionalStiffnessRight], "mkg/deg"), rightValues,
+                 8.1, kBody, S::Regular, right);
         },
         [&] { text(D, c.statusText, kMargin, 8.5, kBody, S::BoldItalic, right); },
         // Footer

@@ -84,8 +84,8 @@ void Form_Load(frmLacewright& form, const QString& commandLine, int componentVer
         form.mCalculator.SpokeHoleDiameter(calc::kSpokeHoleDiameter);
         form.mCalculator.ModulasOfElasticity(calc::kModulusOfElasticity);
     }) && trap.step([&] {
-        for (int list = 1; list <= 4; ++list) {
-            form.mlLastListIndex.at(static_cast<std::size_t>(list)) = -1;
+        for (const List list : kAllLists) {
+            form.mlLastListIndex[list] = -1;
         }
     }) && trap.step([&] {
         // Kept as a full path: the wheel is saved back where it was found, and the next start

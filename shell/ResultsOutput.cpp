@@ -12,9 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstddef>
 #include <type_traits>
 
 namespace ResultsOutput {
@@ -23,33 +21,38 @@ namespace {
 using calc::SideFigures;
 using calc::WheelSide;
 
-// The document's field names, by control index.
-const std::array<QString, 11> kInputNames = {QString(),
-                                             QStringLiteral("Description"),
-                                             QStringLiteral("FlangeDiameterLeft"),
-                                             QStringLiteral("FlangeDiameterRight"),
-                                             QStringLiteral("LocknutToFlangeLeft"),
-                                             QStringLiteral("LocknutToFlangeRight"),
-                                             QStringLiteral("OverLocknuts"),
-                                             QStringLiteral("RimMeasurement1"),
-                                             QStringLiteral("RimMeasurement2"),
-                                             QStringLiteral("SpokeTensionLeft"),
-                                             QStringLiteral("SpokeTensionRight")};
-const std::array<QString, 5> kListNames = {
-    QString(), QStringLiteral("SpokeCount"), QStringLiteral("SpokeDiameter"),
-    QStringLiteral("LacingPatternLeft"), QStringLiteral("LacingPatternRight")};
-const std::array<QString, 11> kResultNames = {QStringLiteral("SpokeLengthLeft"),
-                                              QStringLiteral("SpokeLengthRight"),
-                                              QStringLiteral("SpokeStretchLeft"),
-                                              QStringLiteral("SpokeStretchRight"),
-                                              QStringLiteral("CenterToFlangeLeft"),
-                                              QStringLiteral("CenterToFlangeRight"),
-                                              QStringLiteral("RimDiameter"),
-                                              QStringLiteral("TorsionalElasticityLeft"),
-                                              QStringLiteral("TorsionalElasticityRight"),
-                                              QStringLiteral("TorsionalStiffnessLeft"),
-                                              QStringLiteral("TorsionalStiffnessRight")};
-constexpr int kSpokeDiameterList = 2;
+// The document's field names, by control.
+template <typename Index>
+struct Named {
+    Index index;
+    const char* name;
+};
+constexpr Named<Input> kInputNames[] = {{Input::Description, "Description"},
+                                        {Input::FlangeDiameterLeft, "FlangeDiameterLeft"},
+                                        {Input::FlangeDiameterRight, "FlangeDiameterRight"},
+                                        {Input::LocknutToFlangeLeft, "LocknutToFlangeLeft"},
+                                        {Input::LocknutToFlangeRight, "LocknutToFlangeRight"},
+                                        {Input::OverLocknuts, "OverLocknuts"},
+                                        {Input::RimMeasurement1, "RimMeasurement1"},
+                                        {Input::RimMeasurement2, "RimMeasurement2"},
+                                        {Input::SpokeTensionLeft, "SpokeTensionLeft"},
+                                        {Input::SpokeTensionRight, "SpokeTensionRight"}};
+constexpr Named<List> kListNames[] = {{List::SpokeCount, "SpokeCount"},
+                                      {List::SpokeDiameter, "SpokeDiameter"},
+                                      {List::LacingPatternLeft, "LacingPatternLeft"},
+                                      {List::LacingPatternRight, "LacingPatternRight"}};
+constexpr Named<Result> kResultNames[] = {
+    {Result::SpokeLengthLeft, "SpokeLengthLeft"},
+    {Result::SpokeLengthRight, "SpokeLengthRight"},
+    {Result::SpokeStretchLeft, "SpokeStretchLeft"},
+    {Result::SpokeStretchRight, "SpokeStretchRight"},
+    {Result::CenterToFlangeLeft, "CenterToFlangeLeft"},
+    {Result::CenterToFlangeRight, "CenterToFlangeRight"},
+    {Result::RimDiameter, "RimDiameter"},
+    {Result::TorsionalElasticityLeft, "TorsionalElasticityLeft"},
+    {Result::TorsionalElasticityRight, "TorsionalElasticityRight"},
+    {Result::TorsionalStiffnessLeft, "TorsionalStiffnessLeft"},
+    {Result::TorsionalStiffnessRight, "TorsionalStiffnessRight"}};
 
 // --- Text ------------------------------------------------------------------------------------
 
@@ -70,7 +73,7 @@ QString row(const QString& label, const QString& left, const QString& right, con
     return line + QLatin1Char('\n');
 }
 
-QString resultRow(const frmLacewright& form, const QString& label, int left, int right,
+QString resultRow(const frmLacewright& form, const QString& label, Result left, Result right,
                   const QString& unit) {
     return row(label, form.resultText(left), form.resultText(right), unit);
 }
@@ -203,18 +206,23 @@ QJsonValue figuresJson(const Wheel& wheel, std::optional<short> decimals) {
 
 QJsonObject inputsJson(const frmLacewright& form) {
     const WheelDocument& document = form.document();
-    QJsonObject inputs{{kInputNames[1], form.inputText(1)}};
-    for (std::size_t index = 2; index < kInputNames.size(); ++index) {
-        inputs[kInputNames.at(index)] = document.inputNumber(static_cast<int>(index));
+    QJsonObject inputs;
+    for (const auto& [input, name] : kInputNames) {
+        const QString key = QLatin1String(name);
+        if (input == Input::Description) {
+            inputs[key] = form.inputText(input);
+        } else {
+            inputs[key] = document.inputNumber(input);
+        }
     }
-    for (std::size_t list = 1; list < kListNames.size(); ++list) {
-        const int index = static_cast<int>(list);
-        if (form.listIndex(index) < 0) {
-            inputs[kListNames.at(list)] = QJsonValue::Null;
+    for (const auto& [list, name] : kListNames) {
+        const QString key = QLatin1String(name);
+        if (form.listIndex(list) < 0) {
+            inputs[key] = QJsonValue::Null;
             continue;
         }
-        const auto value = static_cast<double>(document.listValue(index));
-        inputs[kListNames.at(list)] = index == kSpokeDiameterList ? value / 100.0 : value;
+        const auto value = static_cast<double>(document.listValue(list));
+        inputs[key] = list == List::SpokeDiameter ? value / 100.0 : value;
     }
     inputs[QStringLiteral("pHub")] = form.pHub();
     inputs[QStringLiteral("pRim")] = form.pRim();
@@ -227,14 +235,19 @@ QString Text(const Wheel& wheel) {
     const frmLacewright& form = wheel.form;
     QString text = QStringLiteral("Wheel file: ") + form.msFilename + QLatin1Char('\n');
     text += row(QString(), QStringLiteral("Left"), QStringLiteral("Right"), QString());
-    text += resultRow(form, QStringLiteral("Spoke length:"), 0, 1, QStringLiteral("mm"));
-    text += resultRow(form, QStringLiteral("Spoke stretch:"), 2, 3, QStringLiteral("mm"));
-    text += resultRow(form, QStringLiteral("Torsional elasticity:"), 7, 8, QStringLiteral("kg/mm"));
+    text += resultRow(form, QStringLiteral("Spoke length:"), Result::SpokeLengthLeft,
+                      Result::SpokeLengthRight, QStringLiteral("mm"));
+    text += resultRow(form, QStringLiteral("Spoke stretch:"), Result::SpokeStretchLeft,
+                      Result::SpokeStretchRight, QStringLiteral("mm"));
     text +=
-        resultRow(form, QStringLiteral("Torsional stiffness:"), 9, 10, QStringLiteral("mkg/deg"));
-    text += resultRow(form, QStringLiteral("Center to flange:"), 4, 5, QStringLiteral("mm"));
-    text +=
-        row(QStringLiteral("Rim diameter:"), form.resultText(6), QString(), QStringLiteral("mm"));
+        resultRow(form, QStringLiteral("Torsional elasticity:"), Result::TorsionalElasticityLeft,
+                  Result::TorsionalElasticityRight, QStringLiteral("kg/mm"));
+    text += resultRow(form, QStringLiteral("Torsional stiffness:"), Result::TorsionalStiffnessLeft,
+                      Result::TorsionalStiffnessRight, QStringLiteral("mkg/deg"));
+    text += resultRow(form, QStringLiteral("Center to flange:"), Result::CenterToFlangeLeft,
+                      Result::CenterToFlangeRight, QStringLiteral("mm"));
+    text += row(QStringLiteral("Rim diameter:"), form.resultText(Result::RimDiameter), QString(),
+                QStringLiteral("mm"));
     text += QStringLiteral("Status: ") + form.statusText() +
             (form.statusIsError() ? QStringLiteral(" (error)") : QString()) + QLatin1Char('\n');
     return text + figuresText(wheel);
@@ -243,8 +256,8 @@ QString Text(const Wheel& wheel) {
 QByteArray Json(const Wheel& wheel, std::optional<short> decimals) {
     const frmLacewright& form = wheel.form;
     QJsonObject results;
-    for (std::size_t index = 0; index < kResultNames.size(); ++index) {
-        results[kResultNames.at(index)] = form.resultText(static_cast<int>(index)).toDouble();
+    for (const auto& [result, name] : kResultNames) {
+        results[QLatin1String(name)] = form.resultText(result).toDouble();
     }
     const QJsonObject object{
         {QStringLiteral("file"), form.msFilename},

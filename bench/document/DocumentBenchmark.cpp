@@ -1,5 +1,6 @@
 #include "document/frmLacewright.h"
 #include "platform/TextBox.h"
+#include "tests/support/LoadedWindow.h"
 #include "tests/support/WorkedExample.h"
 
 #include <QCoreApplication>
@@ -15,16 +16,9 @@ namespace {
 class ShownWindow {
 public:
     ShownWindow() {
-        mForm.mCalculator.SpokeHoleDiameter(2.4);
-        mForm.mCalculator.ModulasOfElasticity(21000);
-        mForm.setPDecimals(2);
-        for (int list = 1; list <= 4; ++list) {
-            mForm.setListIndex(list, WorkedExample::ListPosition);
-        }
-        mForm.show();
-        for (int i = 0; i < WorkedExample::Inputs.size(); ++i) {
-            mForm.setInputText(i + 2, WorkedExample::Inputs.at(i));
-        }
+        LoadedWindow::SetUp(mForm, 2);
+        LoadedWindow::SetWorkedExample(mForm);
+        LoadedWindow::Show(mForm);
         QCoreApplication::processEvents();
     }
 
@@ -47,9 +41,9 @@ void draw(bool drawn) {
 // and every result.
 void KeystrokeInNumericInput(benchmark::State& state, bool drawn) {
     ShownWindow window;
-    QWidget* box = window.form().txtBOX(9)->widget();
+    QWidget* box = window.form().txtBOX(Input::SpokeTensionLeft)->widget();
     box->setFocus(Qt::OtherFocusReason);
-    window.form().txtBOX(9)->setSelStart(3);
+    window.form().txtBOX(Input::SpokeTensionLeft)->setSelStart(3);
     bool typed = false;
     for (auto _ : state) {
         QTest::keyClick(box, typed ? Qt::Key_Backspace : Qt::Key_5);
@@ -59,7 +53,7 @@ void KeystrokeInNumericInput(benchmark::State& state, bool drawn) {
     if (!typed) {
         QTest::keyClick(box, Qt::Key_5);
     }
-    if (window.form().inputText(9) != QStringLiteral("1005")) {
+    if (window.form().inputText(Input::SpokeTensionLeft) != QStringLiteral("1005")) {
         state.SkipWithError("the keystrokes did not reach the box");
     }
 }
@@ -92,15 +86,16 @@ void ElevenResultTexts(benchmark::State& state, bool drawn) {
     frmLacewright& form = window.form();
     QStringList texts[2];
     for (QStringList& set : texts) {
-        for (int index = 0; index <= 10; ++index) {
-            set << form.resultText(index);
+        for (const Result result : kAllResults) {
+            set << form.resultText(result);
         }
-        form.setInputText(9, form.inputText(9) + QStringLiteral("5"));
+        form.setInputText(Input::SpokeTensionLeft,
+                          form.inputText(Input::SpokeTensionLeft) + QStringLiteral("5"));
     }
     int which = 0;
     for (auto _ : state) {
-        for (int index = 0; index <= 10; ++index) {
-            form.txtVALUE(index)->setText(texts[which].at(index));
+        for (std::size_t i = 0; i < kAllResults.size(); ++i) {
+            form.txtVALUE(kAllResults.at(i))->setText(texts[which].at(static_cast<qsizetype>(i)));
         }
         which = 1 - which;
         draw(drawn);

@@ -6,6 +6,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemServices.h"
+#include "tests/support/LoadedWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -46,9 +47,7 @@ struct Bench {
                 std::abort();
             }
         }
-        form.mCalculator.SpokeHoleDiameter(2.4);
-        form.mCalculator.ModulasOfElasticity(21000);
-        form.setPDecimals(2);
+        LoadedWindow::SetUp(form, 2);
         InstallFileCommands(form, {});
         CommonDialog::setHook([this](CommonDialog& dialog, CommonDialog::Kind) {
             dialog.FileName = paths[next];

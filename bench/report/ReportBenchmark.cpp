@@ -25,15 +25,18 @@ ReportContent WorkedExample() {
     ReportContent c;
     c.windowIcon = Pictures::WindowIcon();
     c.legalNotice = modUtility::LegalCopyright();
-    c.input[1] = WorkedExample::LongDescription;
-    for (int i = 2; i <= 10; ++i) {
-        c.input[i] = WorkedExample::Inputs.at(i - 2);
+    c.input[Input::Description] = WorkedExample::LongDescription;
+    for (const Input input : kNumericInputs) {
+        c.input[input] = WorkedExample::InputText(input);
     }
-    c.list = {QString(), "32 spokes", "1.80 mm DB 14/15/14 gauge", "3 cross", "3 cross"};
+    c.list[List::SpokeCount] = QStringLiteral("32 spokes");
+    c.list[List::SpokeDiameter] = QStringLiteral("1.80 mm DB 14/15/14 gauge");
+    c.list[List::LacingPatternLeft] = QStringLiteral("3 cross");
+    c.list[List::LacingPatternRight] = QStringLiteral("3 cross");
     c.rimMeasurement1Caption = QStringLiteral("1st measurement:");
     c.rimMeasurement2Caption = QStringLiteral("2nd measurement:");
-    for (int i = 0; i <= 10; ++i) {
-        c.result[i] = WorkedExample::Results.at(i);
+    for (const Result result : kAllResults) {
+        c.result[result] = WorkedExample::ResultText(result);
     }
     c.statusText = QStringLiteral("No Errors in calculations");
     c.filename = QStringLiteral("/home/mechanic/wheels/touring-rear.lwd");

@@ -38,20 +38,18 @@ QString accessible(QWidget* widget, QAccessible::Text what) {
 }
 
 // The caption each list is labelled by on the screen.
-const QHash<QString, QString> captionOf = {{"cboBOX(2)", "Spoke diameter:"},
-                                           {"cboBOX(1)", "Spoke count:"},
-                                           {"cboBOX(3)", "Lacing pattern:"},
-                                           {"cboBOX(4)", "Right side"}};
-
-QWidget* control(frmLacewright& f, const QString& which) {
-    const int index = which.mid(which.indexOf(QLatin1Char('(')) + 1).chopped(1).toInt();
-    if (which.startsWith(QLatin1String("txtBOX"))) {
-        return f.txtBOX(index)->widget();
+QString captionOf(List list) {
+    switch (list) {
+        case List::SpokeDiameter:
+            return QStringLiteral("Spoke diameter:");
+        case List::SpokeCount:
+            return QStringLiteral("Spoke count:");
+        case List::LacingPatternLeft:
+            return QStringLiteral("Lacing pattern:");
+        case List::LacingPatternRight:
+            return QStringLiteral("Right side");
     }
-    if (which.startsWith(QLatin1String("txtVALUE"))) {
-        return f.txtVALUE(index)->widget();
-    }
-    return f.cboBOX(index)->widget();
+    return {};
 }
 
 }  // namespace
@@ -86,74 +84,72 @@ void AccessibilityTest::name() {
 }
 
 void AccessibilityTest::controls_data() {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<LoadedWindow::Control>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("left length") << "txtVALUE(0)"
+    QTest::newRow("left length") << LoadedWindow::Control(Result::SpokeLengthLeft)
                                  << "Left spoke length, millimeters"
                                  << "Calculated left spoke length in millimeters";
-    QTest::newRow("right length") << "txtVALUE(1)"
+    QTest::newRow("right length") << LoadedWindow::Control(Result::SpokeLengthRight)
                                   << "Right spoke length, millimeters"
                                   << "Calculated right spoke length in millimeters";
-    QTest::newRow("right stretch") << "txtVALUE(3)"
-                                   << "Right spoke stretch, millimeters"
-                                   << "Calculated right spoke stretch in millimeters";
+    QTest::newRow("right stretch")
+        << LoadedWindow::Control(Result::SpokeStretchRight) << "Right spoke stretch, millimeters"
+        << "Calculated right spoke stretch in millimeters";
     QTest::newRow("left elasticity")
-        << "txtVALUE(7)"
+        << LoadedWindow::Control(Result::TorsionalElasticityLeft)
         << "Left torsional elasticity, kilograms per millimeter"
         << "Calculated left torsional elasticity in kilograms per millimeter";
     QTest::newRow("right stiffness")
-        << "txtVALUE(10)"
+        << LoadedWindow::Control(Result::TorsionalStiffnessRight)
         << "Right torsional stiffness, meter-kilograms per degree"
         << "Calculated right torsional stiffness in meter-kilograms per degree";
-    QTest::newRow("center to flange") << "txtVALUE(5)"
+    QTest::newRow("center to flange") << LoadedWindow::Control(Result::CenterToFlangeRight)
                                       << "Right center to flange, millimeters"
                                       << "Calculated right center to flange in millimeters";
-    QTest::newRow("rim diameter") << "txtVALUE(6)"
+    QTest::newRow("rim diameter") << LoadedWindow::Control(Result::RimDiameter)
                                   << "Rim diameter, millimeters"
                                   << "Calculated rim diameter in millimeters";
-    QTest::newRow("left flange") << "txtBOX(2)"
+    QTest::newRow("left flange") << LoadedWindow::Control(Input::FlangeDiameterLeft)
                                  << "Left flange diameter, millimeters"
                                  << "Enter the left flange diameter in millimeters";
-    QTest::newRow("right locknut") << "txtBOX(5)"
+    QTest::newRow("right locknut") << LoadedWindow::Control(Input::LocknutToFlangeRight)
                                    << "Right locknut to flange, millimeters"
                                    << "Enter the right locknut to flange in millimeters";
-    QTest::newRow("over-locknut") << "txtBOX(6)"
+    QTest::newRow("over-locknut") << LoadedWindow::Control(Input::OverLocknuts)
                                   << "Over-locknut width, millimeters"
                                   << "Enter the over-locknut width in millimeters";
-    QTest::newRow("left tension") << "txtBOX(9)"
+    QTest::newRow("left tension") << LoadedWindow::Control(Input::SpokeTensionLeft)
                                   << "Left spoke tension, kilograms"
                                   << "Enter the left spoke tension in kilograms";
-    QTest::newRow("right tension") << "txtBOX(10)"
-                                   << "Right spoke tension, kilograms"
-                                   << "Enter the right spoke tension in kilograms";
-    QTest::newRow("first rim measurement") << "txtBOX(7)"
-                                           << "1st measurement, millimeters"
-                                           << "Enter the 1st measurement in millimeters";
-    QTest::newRow("description") << "txtBOX(1)"
-                                 << "Description"
+    QTest::newRow("right tension")
+        << LoadedWindow::Control(Input::SpokeTensionRight) << "Right spoke tension, kilograms"
+        << "Enter the right spoke tension in kilograms";
+    QTest::newRow("first rim measurement")
+        << LoadedWindow::Control(Input::RimMeasurement1) << "1st measurement, millimeters"
+        << "Enter the 1st measurement in millimeters";
+    QTest::newRow("description") << LoadedWindow::Control(Input::Description) << "Description"
                                  << "Free text about the wheel";
-    QTest::newRow("spoke diameter list") << "cboBOX(2)"
-                                         << "Spoke diameter"
-                                         << "Choose the spoke's diameter and gauge";
-    QTest::newRow("spoke count list") << "cboBOX(1)"
-                                      << "Spoke count"
+    QTest::newRow("spoke diameter list")
+        << LoadedWindow::Control(List::SpokeDiameter) << "Spoke diameter"
+        << "Choose the spoke's diameter and gauge";
+    QTest::newRow("spoke count list") << LoadedWindow::Control(List::SpokeCount) << "Spoke count"
                                       << "Choose the number of spokes in the wheel";
-    QTest::newRow("left lacing list") << "cboBOX(3)"
-                                      << "Left lacing pattern"
-                                      << "Choose how the left side's spokes cross";
-    QTest::newRow("right lacing list") << "cboBOX(4)"
-                                       << "Right lacing pattern"
-                                       << "Choose how the right side's spokes cross";
+    QTest::newRow("left lacing list")
+        << LoadedWindow::Control(List::LacingPatternLeft) << "Left lacing pattern"
+        << "Choose how the left side's spokes cross";
+    QTest::newRow("right lacing list")
+        << LoadedWindow::Control(List::LacingPatternRight) << "Right lacing pattern"
+        << "Choose how the right side's spokes cross";
 }
 
 void AccessibilityTest::controls() {
-    QFETCH(QString, control);
+    QFETCH(LoadedWindow::Control, control);
     QFETCH(QString, name);
     QFETCH(QString, description);
     WindowFixture fixture;
     fixture.typeWorkedExample();
-    QWidget* widget = ::control(fixture.form(), control);
+    QWidget* widget = LoadedWindow::WidgetOf(fixture.form(), control);
     QCOMPARE(widget->accessibleName(), name);
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         // Qt on Linux gives a list's value as its name and names it by the labels that point
@@ -163,7 +159,8 @@ void AccessibilityTest::controls() {
              QAccessible::queryAccessibleInterface(widget)->relations(QAccessible::Label)) {
             labels << label->text(QAccessible::Name);
         }
-        QVERIFY2(labels.contains(captionOf.value(control)), qPrintable(labels.join(", ")));
+        QVERIFY2(labels.contains(captionOf(std::get<List>(control.index))),
+                 qPrintable(labels.join(", ")));
         QVERIFY(!labels.contains(combo->currentText()));
     } else {
         QCOMPARE(accessible(widget, QAccessible::Name), name);
@@ -204,18 +201,18 @@ void AccessibilityTest::everyControlIsNamedOnce() {
     QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
     QCOMPARE(accessible(f.lblERROR(), QAccessible::Name), f.lblERROR()->text());
     QCOMPARE(accessible(f.lblERROR(), QAccessible::Description), "Calculation status");
-    QVERIFY(!accessible(f.vseLACEWRIGHT(3), QAccessible::Name).isEmpty());
+    QVERIFY(!accessible(f.vseLACEWRIGHT(Panel::SpokePicture), QAccessible::Name).isEmpty());
 }
 
 void AccessibilityTest::rimInputsFollowTheirCaptions() {
     WindowFixture fixture;
     frmLacewright& f = fixture.form();
-    QWidget* first = f.txtBOX(7)->widget();
-    QWidget* second = f.txtBOX(8)->widget();
+    QWidget* first = f.txtBOX(Input::RimMeasurement1)->widget();
+    QWidget* second = f.txtBOX(Input::RimMeasurement2)->widget();
     f.cmdRIM_Click();
     QCOMPARE(accessible(first, QAccessible::Name), "Depth to nipple, millimeters");
     QCOMPARE(accessible(second, QAccessible::Name), "Circumference, millimeters");
-    QCOMPARE(f.inputCaption(7), "Depth to nipple:");
+    QCOMPARE(f.inputCaption(Input::RimMeasurement1), "Depth to nipple:");
     f.cmdRIM_Click();
     QCOMPARE(accessible(first, QAccessible::Name), "1st measurement, millimeters");
     QCOMPARE(accessible(second, QAccessible::Name), "2nd measurement, millimeters");

@@ -14,8 +14,8 @@
 namespace {
 
 // The boxes of each side that carry its figures: spoke length, stretch and tension.
-constexpr std::array<int, 2> kLeftResults{0, 2};
-constexpr std::array<int, 2> kRightResults{1, 3};
+constexpr std::array<Result, 2> kLeftResults{Result::SpokeLengthLeft, Result::SpokeStretchLeft};
+constexpr std::array<Result, 2> kRightResults{Result::SpokeLengthRight, Result::SpokeStretchRight};
 
 const QString kWorkedLeft = QStringLiteral(
     "Order 293 mm (2-mm series: 292). Bracing angle 5.95°. Balanced left tension for 110.00 kg "
@@ -45,10 +45,10 @@ private Q_SLOTS:
     void nothingWhenAnInputCannotBeRead();
 
 private:
-    QString leftTip() const { return tipOf(kLeftResults, 9); }
-    QString rightTip() const { return tipOf(kRightResults, 10); }
+    QString leftTip() const { return tipOf(kLeftResults, Input::SpokeTensionLeft); }
+    QString rightTip() const { return tipOf(kRightResults, Input::SpokeTensionRight); }
     // The tooltip the side's three boxes share; fails when they differ.
-    QString tipOf(const std::array<int, 2>& results, int tension) const;
+    QString tipOf(const std::array<Result, 2>& results, Input tension) const;
 
     std::unique_ptr<WindowFixture> mFixture;
 };
@@ -64,12 +64,13 @@ void BuildFiguresTest::cleanup() {
     mFixture.reset();
 }
 
-QString BuildFiguresTest::tipOf(const std::array<int, 2>& results, int tension) const {
+QString BuildFiguresTest::tipOf(const std::array<Result, 2>& results, Input tension) const {
     frmLacewright& f = mFixture->form();
     const QString tip = f.txtBOX(tension)->widget()->toolTip();
-    for (int index : results) {
-        if (f.txtVALUE(index)->widget()->toolTip() != tip) {
-            qWarning("result %d has another tooltip than tension input %d", index, tension);
+    for (const Result result : results) {
+        if (f.txtVALUE(result)->widget()->toolTip() != tip) {
+            qWarning("result %d has another tooltip than tension input %d", IndexOf(result),
+                     IndexOf(tension));
             return QStringLiteral("(boxes of one side differ)");
         }
     }
@@ -82,20 +83,26 @@ void BuildFiguresTest::workedExampleOnEachSidesBoxes() {
     QCOMPARE(rightTip(), kWorkedRight);
     // The other results and inputs carry no figures.
     frmLacewright& f = mFixture->form();
-    for (int index : {4, 5, 6, 7, 8, 9, 10}) {
-        QVERIFY2(f.txtVALUE(index)->widget()->toolTip().isEmpty(),
-                 qPrintable(QString::number(index)));
+    for (const Result result :
+         {Result::CenterToFlangeLeft, Result::CenterToFlangeRight, Result::RimDiameter,
+          Result::TorsionalElasticityLeft, Result::TorsionalElasticityRight,
+          Result::TorsionalStiffnessLeft, Result::TorsionalStiffnessRight}) {
+        QVERIFY2(f.txtVALUE(result)->widget()->toolTip().isEmpty(),
+                 qPrintable(QString::number(IndexOf(result))));
     }
-    for (int index = 1; index <= 8; ++index) {
-        QVERIFY2(f.txtBOX(index)->widget()->toolTip().isEmpty(),
-                 qPrintable(QString::number(index)));
+    for (const Input input : kAllInputs) {
+        if (input == Input::SpokeTensionLeft || input == Input::SpokeTensionRight) {
+            continue;
+        }
+        QVERIFY2(f.txtBOX(input)->widget()->toolTip().isEmpty(),
+                 qPrintable(QString::number(IndexOf(input))));
     }
 }
 
 // What the user sees: a tooltip event on the right spoke length shows the right side's figures.
 void BuildFiguresTest::shownAsTheTooltipOnHover() {
     mFixture->typeWorkedExample();
-    QWidget* box = mFixture->form().txtVALUE(1)->widget();
+    QWidget* box = mFixture->form().txtVALUE(Result::SpokeLengthRight)->widget();
     const QPoint inside = box->rect().center();
     QHelpEvent event(QEvent::ToolTip, inside, box->mapToGlobal(inside));
     QApplication::sendEvent(box, &event);
@@ -130,30 +137,30 @@ void BuildFiguresTest::followTheDecimals() {
 }
 
 void BuildFiguresTest::followEveryRecalculation_data() {
-    QTest::addColumn<int>("input");
+    QTest::addColumn<Input>("input");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("right");
     // 120 kg × 0.49382 = 59.26 kg; the right length loses 0.05 mm more to stretch.
     QTest::newRow("right tension")
-        << 10 << "120"
+        << Input::SpokeTensionRight << "120"
         << "Order 293 mm (2-mm series: 292). Bracing angle 5.95°. Balanced left tension for "
            "120.00 kg right: 59.26 kg."
         << "Order 291 mm (2-mm series: 292). Bracing angle 2.93°. Balanced left tension for "
            "120.00 kg right: 59.26 kg.";
     // The left flange in the hub's centre plane: no angle on the left and no balance.
     QTest::newRow("left flange on the centre plane")
-        << 4 << "50"
+        << Input::LocknutToFlangeLeft << "50"
         << "Order 291 mm (2-mm series: 292)."
         << "Order 291 mm (2-mm series: 292). Bracing angle 2.93°.";
     QTest::newRow("nothing typed on the higher side")
-        << 10 << ""
+        << Input::SpokeTensionRight << ""
         << "Order 293 mm (2-mm series: 292). Bracing angle 5.95°."
         << "Order 292 mm (2-mm series: 292). Bracing angle 2.93°.";
 }
 
 void BuildFiguresTest::followEveryRecalculation() {
-    QFETCH(int, input);
+    QFETCH(Input, input);
     QFETCH(QString, text);
     QFETCH(QString, left);
     QFETCH(QString, right);
@@ -164,29 +171,29 @@ void BuildFiguresTest::followEveryRecalculation() {
 }
 
 void BuildFiguresTest::nothingWhileTheStatusIsRed_data() {
-    QTest::addColumn<int>("input");
+    QTest::addColumn<Input>("input");
     QTest::addColumn<QString>("text");
-    QTest::newRow("left locknut beyond half the width") << 4 << "60";
-    QTest::newRow("right flange not smaller than the rim") << 3 << "700";
-    QTest::newRow("rim measurements cleared") << 7 << "";
+    QTest::newRow("left locknut beyond half the width") << Input::LocknutToFlangeLeft << "60";
+    QTest::newRow("right flange not smaller than the rim") << Input::FlangeDiameterRight << "700";
+    QTest::newRow("rim measurements cleared") << Input::RimMeasurement1 << "";
 }
 
 // Red status, no figures; the wheel put right gives them back.
 void BuildFiguresTest::nothingWhileTheStatusIsRed() {
-    QFETCH(int, input);
+    QFETCH(Input, input);
     QFETCH(QString, text);
     mFixture->typeWorkedExample();
     frmLacewright& f = mFixture->form();
     const QString before = f.inputText(input);
     f.setInputText(input, text);
-    if (input == 7) {
-        f.setInputText(8, QString());
+    if (input == Input::RimMeasurement1) {
+        f.setInputText(Input::RimMeasurement2, QString());
     }
     QVERIFY(f.statusIsError());
     QCOMPARE(leftTip(), QString());
     QCOMPARE(rightTip(), QString());
     f.setInputText(input, before);
-    f.setInputText(8, QStringLiteral("602"));
+    f.setInputText(Input::RimMeasurement2, QStringLiteral("602"));
     QVERIFY(!f.statusIsError());
     QCOMPARE(leftTip(), kWorkedLeft);
 }
@@ -197,7 +204,7 @@ void BuildFiguresTest::nothingWhenAnInputCannotBeRead() {
     mFixture->typeWorkedExample();
     frmLacewright& f = mFixture->form();
     mFixture->boxes().answer(MsgBox::Ignore);
-    f.setInputText(6, QStringLiteral("1E400"));
+    f.setInputText(Input::OverLocknuts, QStringLiteral("1E400"));
     QCOMPARE(mFixture->boxes().boxes().size(), 1);
     QVERIFY(!f.statusIsError());
     QCOMPARE(leftTip(), QString());

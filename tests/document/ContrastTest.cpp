@@ -243,7 +243,8 @@ void ContrastTest::everyTextReads() {
         font.setStyleStrategy(QFont::NoAntialias);
         widget->setFont(font);
     }
-    const QList<QWidget*> diagramPages = {f.vseLACEWRIGHT(1), f.vseLACEWRIGHT(2)};
+    const QList<QWidget*> diagramPages = {f.vseLACEWRIGHT(Panel::HubPage),
+                                          f.vseLACEWRIGHT(Panel::RimPage)};
 
     QStringList failures;
     int checked = 0;
@@ -286,7 +287,7 @@ void ContrastTest::statusReadsInBothStates() {
     frmLacewright& f = fixture.form();
     for (bool failed : {true, false}) {
         if (failed) {
-            fixture.typeInto(4, QStringLiteral("999"));
+            fixture.typeInto(Input::LocknutToFlangeLeft, QStringLiteral("999"));
         } else {
             fixture.typeWorkedExample();
         }

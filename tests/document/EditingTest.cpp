@@ -17,6 +17,10 @@
 #include <QTest>
 
 #include <memory>
+#include <variant>
+
+using LoadedWindow::Control;
+using LoadedWindow::Other;
 
 // The editing rules of the boxes and lists, the order of focus, and the Edit and File menus as
 // the user drives them with keys, clicks and the clipboard.
@@ -60,7 +64,7 @@ private:
     void openMenu(int index);
     void markResult() { mFixture->markResult(); }
     bool recalculated() { return mFixture->recalculated(); }
-    QWidget* control(const QString& name);
+    QWidget* control(const Control& which) { return LoadedWindow::WidgetOf(form(), which); }
 
     std::unique_ptr<WindowFixture> mFixture;
 };
@@ -82,66 +86,47 @@ void EditingTest::openMenu(int index) {
     menu->close();
 }
 
-// Controls by their names in the program: txtBOX3, txtVALUE6, cboBOX2, cmdHUB, tabs.
-QWidget* EditingTest::control(const QString& name) {
-    if (name.startsWith(QStringLiteral("txtBOX"))) {
-        return form().txtBOX(name.mid(6).toInt())->widget();
-    }
-    if (name.startsWith(QStringLiteral("txtVALUE"))) {
-        return form().txtVALUE(name.mid(8).toInt())->widget();
-    }
-    if (name.startsWith(QStringLiteral("cboBOX"))) {
-        return form().cboBOX(name.mid(6).toInt())->widget();
-    }
-    if (name == QStringLiteral("cmdHUB")) {
-        return form().cmdHUB();
-    }
-    if (name == QStringLiteral("cmdRIM")) {
-        return form().cmdRIM();
-    }
-    return form().vsiLacewright()->tabBar();
-}
-
 void EditingTest::keyFilter_data() {
-    QTest::addColumn<int>("index");
+    QTest::addColumn<Input>("input");
     QTest::addColumn<QString>("before");  // the box gets the focus, so all of it is selected
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("after");
-    QTest::newRow("second period refused") << 2 << ""
+    QTest::newRow("second period refused") << Input::FlangeDiameterLeft << ""
                                            << "1.2."
                                            << "1.2";
-    QTest::newRow("period over a selection holding one") << 2 << "12.5"
+    QTest::newRow("period over a selection holding one") << Input::FlangeDiameterLeft << "12.5"
                                                          << "."
                                                          << "12.5";
-    QTest::newRow("digit replaces the selection") << 2 << "12.5"
+    QTest::newRow("digit replaces the selection") << Input::FlangeDiameterLeft << "12.5"
                                                   << "7"
                                                   << "7";
-    QTest::newRow("minus, letters and blanks refused; comma types the period") << 6 << ""
-                                                                               << "-a 1b,2+"
-                                                                               << "1.2";
-    QTest::newRow("backspace taken") << 10 << ""
+    QTest::newRow("minus, letters and blanks refused; comma types the period")
+        << Input::OverLocknuts << ""
+        << "-a 1b,2+"
+        << "1.2";
+    QTest::newRow("backspace taken") << Input::SpokeTensionRight << ""
                                      << "12\b3"
                                      << "13";
-    QTest::newRow("leading period") << 7 << ""
+    QTest::newRow("leading period") << Input::RimMeasurement1 << ""
                                     << ".5"
                                     << ".5";
-    QTest::newRow("description takes every key") << 1 << ""
+    QTest::newRow("description takes every key") << Input::Description << ""
                                                  << "ab -1.2.x"
                                                  << "ab -1.2.x";
 }
 
 void EditingTest::keyFilter() {
-    QFETCH(int, index);
+    QFETCH(Input, input);
     QFETCH(QString, before);
     QFETCH(QString, keys);
     QFETCH(QString, after);
-    form().setInputText(index, before);
-    mFixture->focusInput(index);
-    if (index == 1) {
-        form().txtBOX(1)->setSelStart(0);
-        form().txtBOX(1)->setSelLength(before.size());
+    form().setInputText(input, before);
+    mFixture->focusInput(input);
+    if (input == Input::Description) {
+        form().txtBOX(Input::Description)->setSelStart(0);
+        form().txtBOX(Input::Description)->setSelLength(before.size());
     }
-    QWidget* box = form().txtBOX(index)->widget();
+    QWidget* box = form().txtBOX(input)->widget();
     for (QChar key : keys) {
         if (key == QLatin1Char('\b')) {
             QTest::keyClick(box, Qt::Key_Backspace);
@@ -149,30 +134,32 @@ void EditingTest::keyFilter() {
             QTest::keyClicks(box, QString(key));
         }
     }
-    QCOMPARE(form().inputText(index), after);
+    QCOMPARE(form().inputText(input), after);
     QCOMPARE(QApplication::focusWidget(), box);
 }
 
 void EditingTest::inputLimits_data() {
-    QTest::addColumn<int>("index");
+    QTest::addColumn<Input>("input");
     QTest::addColumn<int>("limit");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("start");  // how the text starts after the paste over two
     // A number is pasted whole or not at all, never cut to another number; the description
     // takes what fits.
-    QTest::newRow("numeric") << 4 << 12 << QString(13, QLatin1Char('9')) << "11";
-    QTest::newRow("description") << 1 << 16192 << QString(10000, QLatin1Char('9')) << "99";
+    QTest::newRow("numeric") << Input::LocknutToFlangeLeft << 12 << QString(13, QLatin1Char('9'))
+                             << "11";
+    QTest::newRow("description") << Input::Description << 16192 << QString(10000, QLatin1Char('9'))
+                                 << "99";
 }
 
 void EditingTest::inputLimits() {
-    QFETCH(int, index);
+    QFETCH(Input, input);
     QFETCH(int, limit);
     QFETCH(QString, clipboard);
     QFETCH(QString, start);
-    TextBox* box = form().txtBOX(index);
+    TextBox* box = form().txtBOX(input);
     // One short of the limit, set by the program; then the user types and pastes.
-    form().setInputText(index, QString(limit - 1, QLatin1Char('1')));
-    mFixture->focusInput(index);
+    form().setInputText(input, QString(limit - 1, QLatin1Char('1')));
+    mFixture->focusInput(input);
     box->setSelStart(limit - 1);
     QTest::keyClicks(box->widget(), QStringLiteral("234"));
     QCOMPARE(box->Text().size(), limit);
@@ -189,52 +176,52 @@ void EditingTest::inputLimits() {
 
 void EditingTest::programTextIsNeverCut() {
     const QString long20 = QStringLiteral("12345678901234567890");
-    form().setInputText(2, long20);
-    QCOMPARE(form().inputText(2), long20);
-    auto* edit = static_cast<QLineEdit*>(form().txtBOX(2)->widget());
+    form().setInputText(Input::FlangeDiameterLeft, long20);
+    QCOMPARE(form().inputText(Input::FlangeDiameterLeft), long20);
+    auto* edit = static_cast<QLineEdit*>(form().txtBOX(Input::FlangeDiameterLeft)->widget());
     QVERIFY(edit->maxLength() >= 32767);
     const QString huge(20000, QLatin1Char('x'));
-    form().setInputText(1, huge);
-    QCOMPARE(form().inputText(1), huge);
+    form().setInputText(Input::Description, huge);
+    QCOMPARE(form().inputText(Input::Description), huge);
     // The user may still shorten such a text, but not lengthen it.
-    mFixture->focusInput(2);
-    form().txtBOX(2)->setSelStart(20);
+    mFixture->focusInput(Input::FlangeDiameterLeft);
+    form().txtBOX(Input::FlangeDiameterLeft)->setSelStart(20);
     QTest::keyClick(edit, Qt::Key_1);
-    QCOMPARE(form().inputText(2), long20);
+    QCOMPARE(form().inputText(Input::FlangeDiameterLeft), long20);
     QApplication::clipboard()->setText(QStringLiteral("5"));
     edit->paste();  // the box's own paste, as its context menu runs it
-    QCOMPARE(form().inputText(2), long20);
+    QCOMPARE(form().inputText(Input::FlangeDiameterLeft), long20);
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QCOMPARE(form().inputText(2), long20.left(19));
+    QCOMPARE(form().inputText(Input::FlangeDiameterLeft), long20.left(19));
 }
 
 void EditingTest::enterMovesOn_data() {
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
+    QTest::addColumn<Control>("from");
+    QTest::addColumn<Control>("to");
     QTest::addColumn<int>("page");  // the page shown afterwards
-    QTest::newRow("description") << "txtBOX1"
-                                 << "txtVALUE0" << 0;
-    QTest::newRow("result") << "txtVALUE10"
-                            << "tabs" << 0;
-    QTest::newRow("tension onto the hub page") << "txtBOX10"
-                                               << "txtBOX2" << 1;
-    QTest::newRow("result on the hub page") << "txtVALUE5"
-                                            << "txtBOX5" << 1;
-    QTest::newRow("rim input") << "txtBOX7"
-                               << "txtVALUE6" << 2;
-    QTest::newRow("rim result") << "txtVALUE6"
-                                << "txtBOX8" << 2;
+    QTest::newRow("description") << Control(Input::Description) << Control(Result::SpokeLengthLeft)
+                                 << 0;
+    QTest::newRow("result") << Control(Result::TorsionalStiffnessRight) << Control(Other::TabBar)
+                            << 0;
+    QTest::newRow("tension onto the hub page")
+        << Control(Input::SpokeTensionRight) << Control(Input::FlangeDiameterLeft) << 1;
+    QTest::newRow("result on the hub page")
+        << Control(Result::CenterToFlangeRight) << Control(Input::LocknutToFlangeRight) << 1;
+    QTest::newRow("rim input") << Control(Input::RimMeasurement1) << Control(Result::RimDiameter)
+                               << 2;
+    QTest::newRow("rim result") << Control(Result::RimDiameter) << Control(Input::RimMeasurement2)
+                                << 2;
 }
 
 void EditingTest::enterMovesOn() {
-    QFETCH(QString, from);
-    QFETCH(QString, to);
+    QFETCH(Control, from);
+    QFETCH(Control, to);
     QFETCH(int, page);
-    form().setInputText(1, QStringLiteral("front"));
+    form().setInputText(Input::Description, QStringLiteral("front"));
     QWidget* start = control(from);
     mFixture->focus(start);
     const QString before =
-        from.startsWith(QStringLiteral("txtBOX")) ? TextBox::of(start)->Text() : QString();
+        std::holds_alternative<Input>(from.index) ? TextBox::of(start)->Text() : QString();
     QTest::keyClick(start, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), control(to));
     QCOMPARE(form().vsiLacewright()->currentIndex(), page);
@@ -244,18 +231,42 @@ void EditingTest::enterMovesOn() {
 }
 
 void EditingTest::focusOrderRunsAcrossThePages() {
-    const QStringList order = {
-        "txtBOX1",   "txtVALUE0",  "txtVALUE1", "txtVALUE2", "txtVALUE3", "txtVALUE7", "txtVALUE8",
-        "txtVALUE9", "txtVALUE10", "tabs",      "cboBOX2",   "cboBOX1",   "cboBOX3",   "cboBOX4",
-        "txtBOX9",   "txtBOX10",   "txtBOX2",   "txtBOX3",   "txtBOX4",   "txtVALUE4", "txtVALUE5",
-        "txtBOX5",   "txtBOX6",    "cmdHUB",    "txtBOX7",   "txtVALUE6", "txtBOX8",   "cmdRIM"};
+    const QList<Control> order = {Control(Input::Description),
+                                  Control(Result::SpokeLengthLeft),
+                                  Control(Result::SpokeLengthRight),
+                                  Control(Result::SpokeStretchLeft),
+                                  Control(Result::SpokeStretchRight),
+                                  Control(Result::TorsionalElasticityLeft),
+                                  Control(Result::TorsionalElasticityRight),
+                                  Control(Result::TorsionalStiffnessLeft),
+                                  Control(Result::TorsionalStiffnessRight),
+                                  Control(Other::TabBar),
+                                  Control(List::SpokeDiameter),
+                                  Control(List::SpokeCount),
+                                  Control(List::LacingPatternLeft),
+                                  Control(List::LacingPatternRight),
+                                  Control(Input::SpokeTensionLeft),
+                                  Control(Input::SpokeTensionRight),
+                                  Control(Input::FlangeDiameterLeft),
+                                  Control(Input::FlangeDiameterRight),
+                                  Control(Input::LocknutToFlangeLeft),
+                                  Control(Result::CenterToFlangeLeft),
+                                  Control(Result::CenterToFlangeRight),
+                                  Control(Input::LocknutToFlangeRight),
+                                  Control(Input::OverLocknuts),
+                                  Control(Other::HubButton),
+                                  Control(Input::RimMeasurement1),
+                                  Control(Result::RimDiameter),
+                                  Control(Input::RimMeasurement2),
+                                  Control(Other::RimButton)};
     const QList<int> pages = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0,
                               0,  0,  1,  1,  1,  1,  1,  1,  1,  1,  2, 2, 2, 2};
     mFixture->focus(control(order.first()));
     for (int step = 1; step <= order.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         const int at = step % order.size();
-        QVERIFY2(QApplication::focusWidget() == control(order.at(at)), qPrintable(order.at(at)));
+        QVERIFY2(QApplication::focusWidget() == control(order.at(at)),
+                 qPrintable(LoadedWindow::NameOf(order.at(at))));
         if (pages.at(at) >= 0) {
             QCOMPARE(form().vsiLacewright()->currentIndex(), pages.at(at));
         }
@@ -263,7 +274,7 @@ void EditingTest::focusOrderRunsAcrossThePages() {
     for (int step = order.size() - 1; step >= 0; --step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QVERIFY2(QApplication::focusWidget() == control(order.at(step)),
-                 qPrintable(order.at(step)));
+                 qPrintable(LoadedWindow::NameOf(order.at(step))));
         if (pages.at(step) >= 0) {
             QCOMPARE(form().vsiLacewright()->currentIndex(), pages.at(step));
         }
@@ -273,10 +284,10 @@ void EditingTest::focusOrderRunsAcrossThePages() {
 void EditingTest::movingToAnotherPageLeavesOtherBoxesAlone() {
     // An input left earlier in the old format is rewritten only when the user leaves it again,
     // not when Tab or a click on a tab passes through its page.
-    mFixture->typeInto(9, QStringLiteral("100"));
-    mFixture->typeInto(3, QStringLiteral("44"));
-    mFixture->focusInput(7);
-    QCOMPARE(form().inputText(3), QStringLiteral("44.0"));
+    mFixture->typeInto(Input::SpokeTensionLeft, QStringLiteral("100"));
+    mFixture->typeInto(Input::FlangeDiameterRight, QStringLiteral("44"));
+    mFixture->focusInput(Input::RimMeasurement1);
+    QCOMPARE(form().inputText(Input::FlangeDiameterRight), QStringLiteral("44.0"));
     form().mnuOPTIONS(0)->trigger();
     form().mbChanged = false;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -287,21 +298,22 @@ void EditingTest::movingToAnotherPageLeavesOtherBoxesAlone() {
     QCOMPARE(form().vsiLacewright()->currentIndex(), 0);
     QCOMPARE(QApplication::focusWidget(), tabs);
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(2).center());
-    QCOMPARE(form().inputText(3), QStringLiteral("44.0"));
-    QCOMPARE(form().inputText(9), QStringLiteral("100.0"));
+    QCOMPARE(form().inputText(Input::FlangeDiameterRight), QStringLiteral("44.0"));
+    QCOMPARE(form().inputText(Input::SpokeTensionLeft), QStringLiteral("100.0"));
     QVERIFY(!form().mbChanged);
 }
 
 void EditingTest::focusSelects() {
-    form().setInputText(4, QStringLiteral("19.5"));
-    mFixture->focusInput(4);
-    QCOMPARE(form().txtBOX(4)->SelText(), QStringLiteral("19.5"));
-    mFixture->focusResult(6);
-    QCOMPARE(form().txtVALUE(6)->SelText(), form().resultText(6));
-    QVERIFY(!form().resultText(6).isEmpty());
-    form().setInputText(1, QStringLiteral("line one\nline two"));
-    mFixture->focusInput(1);
-    QCOMPARE(form().txtBOX(1)->SelText(), QString());
+    form().setInputText(Input::LocknutToFlangeLeft, QStringLiteral("19.5"));
+    mFixture->focusInput(Input::LocknutToFlangeLeft);
+    QCOMPARE(form().txtBOX(Input::LocknutToFlangeLeft)->SelText(), QStringLiteral("19.5"));
+    mFixture->focusResult(Result::RimDiameter);
+    QCOMPARE(form().txtVALUE(Result::RimDiameter)->SelText(),
+             form().resultText(Result::RimDiameter));
+    QVERIFY(!form().resultText(Result::RimDiameter).isEmpty());
+    form().setInputText(Input::Description, QStringLiteral("line one\nline two"));
+    mFixture->focusInput(Input::Description);
+    QCOMPARE(form().txtBOX(Input::Description)->SelText(), QString());
 }
 
 void EditingTest::leavingReformats_data() {
@@ -329,99 +341,95 @@ void EditingTest::leavingReformats() {
     QFETCH(QString, after);
     QFETCH(bool, changed);
     form().mnuOPTIONS(0)->trigger();
-    form().setInputText(9, text);
-    mFixture->focusInput(9);
+    form().setInputText(Input::SpokeTensionLeft, text);
+    mFixture->focusInput(Input::SpokeTensionLeft);
     form().mbChanged = false;
     markResult();
-    QTest::keyClick(form().txtBOX(9)->widget(), Qt::Key_Tab);
-    QCOMPARE(form().inputText(9), after);
+    QTest::keyClick(form().txtBOX(Input::SpokeTensionLeft)->widget(), Qt::Key_Tab);
+    QCOMPARE(form().inputText(Input::SpokeTensionLeft), after);
     QCOMPARE(form().mbChanged, changed);
     QCOMPARE(recalculated(), changed);
 }
 
 void EditingTest::listClickRule() {
     mFixture->typeWorkedExample();
-    QComboBox* combo = form().cboBOX(3)->widget();
+    QComboBox* combo = form().cboBOX(List::LacingPatternLeft)->widget();
     mFixture->focus(combo);
     form().mbChanged = false;
     markResult();
     // Picking the item already chosen, from the open list, does nothing.
     combo->showPopup();
     QTest::keyClick(combo->view(), Qt::Key_Return);
-    QCOMPARE(form().listIndex(3), 2);
+    QCOMPARE(form().listIndex(List::LacingPatternLeft), 2);
     QVERIFY(!form().mbChanged);
     QVERIFY(!recalculated());
     QTest::keyClick(combo, Qt::Key_Down);
-    QCOMPARE(form().listText(3), QStringLiteral("4 cross"));
+    QCOMPARE(form().listText(List::LacingPatternLeft), QStringLiteral("4 cross"));
     QVERIFY(form().mbChanged);
     QVERIFY(recalculated());
-    QCOMPARE(form().mlLastListIndex[3], 3L);
-    QVERIFY(form().resultText(0) != QStringLiteral("292.63"));
-    QCOMPARE(form().resultText(1), QStringLiteral("291.38"));
+    QCOMPARE(form().mlLastListIndex[List::LacingPatternLeft], 3L);
+    QVERIFY(form().resultText(Result::SpokeLengthLeft) != QStringLiteral("292.63"));
+    QCOMPARE(form().resultText(Result::SpokeLengthRight), QStringLiteral("291.38"));
     // The program's own setting of a list follows the same rule.
     form().mbChanged = false;
     markResult();
-    form().setListIndex(3, 3);
+    form().setListIndex(List::LacingPatternLeft, 3);
     QVERIFY(!form().mbChanged);
     QVERIFY(!recalculated());
-    form().setListIndex(3, 2);
+    form().setListIndex(List::LacingPatternLeft, 2);
     QVERIFY(form().mbChanged);
-    QCOMPARE(form().resultText(0), QStringLiteral("292.63"));
+    QCOMPARE(form().resultText(Result::SpokeLengthLeft), QStringLiteral("292.63"));
 }
 
 void EditingTest::editMenuStates_data() {
-    QTest::addColumn<QString>("focus");
+    QTest::addColumn<Control>("focus");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("select");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("enabled");  // Undo Cut Copy Paste Delete SelectAll, as 0/1
-    QTest::newRow("empty input, clipboard full") << "txtBOX5"
-                                                 << "" << false << "5"
-                                                 << "000101";
-    QTest::newRow("empty input, clipboard empty") << "txtBOX5"
-                                                  << "" << false << ""
-                                                  << "000001";
-    QTest::newRow("input with selection") << "txtBOX4"
-                                          << "19.5" << true << ""
-                                          << "011011";
-    QTest::newRow("result with selection") << "txtVALUE6"
-                                           << "" << true << "5"
+    QTest::newRow("empty input, clipboard full")
+        << Control(Input::LocknutToFlangeRight) << "" << false << "5"
+        << "000101";
+    QTest::newRow("empty input, clipboard empty")
+        << Control(Input::LocknutToFlangeRight) << "" << false << ""
+        << "000001";
+    QTest::newRow("input with selection")
+        << Control(Input::LocknutToFlangeLeft) << "19.5" << true << ""
+        << "011011";
+    QTest::newRow("result with selection") << Control(Result::RimDiameter) << "" << true << "5"
                                            << "001001";
-    QTest::newRow("result, nothing selected") << "txtVALUE0"
-                                              << "" << false << "5"
-                                              << "000001";
-    QTest::newRow("description with selection") << "txtBOX1"
-                                                << "a\nb" << true << "x"
-                                                << "011111";
-    QTest::newRow("list") << "cboBOX1"
-                          << "" << false << "5"
+    QTest::newRow("result, nothing selected")
+        << Control(Result::SpokeLengthLeft) << "" << false << "5"
+        << "000001";
+    QTest::newRow("description with selection")
+        << Control(Input::Description) << "a\nb" << true << "x"
+        << "011111";
+    QTest::newRow("list") << Control(List::SpokeCount) << "" << false << "5"
                           << "000000";
-    QTest::newRow("button") << "cmdHUB"
-                            << "" << false << "5"
+    QTest::newRow("button") << Control(Other::HubButton) << "" << false << "5"
                             << "000000";
-    QTest::newRow("tab control") << "tabs"
-                                 << "" << false << "5"
+    QTest::newRow("tab control") << Control(Other::TabBar) << "" << false << "5"
                                  << "000000";
 }
 
 void EditingTest::editMenuStates() {
-    QFETCH(QString, focus);
+    QFETCH(Control, focus);
     QFETCH(QString, text);
     QFETCH(bool, select);
     QFETCH(QString, clipboard);
     QFETCH(QString, enabled);
     // A first opening with every item enabled, so that each state below is set anew.
-    mFixture->typeInto(1, QStringLiteral("x"));
-    form().txtBOX(1)->setSelStart(0);
-    form().txtBOX(1)->setSelLength(1);
+    mFixture->typeInto(Input::Description, QStringLiteral("x"));
+    form().txtBOX(Input::Description)->setSelStart(0);
+    form().txtBOX(Input::Description)->setSelLength(1);
     QApplication::clipboard()->setText(QStringLiteral("y"));
     openMenu(1);
     for (int item : {0, 2, 3, 4, 5, 7}) {
         QVERIFY(form().mnuEDIT(item)->isEnabled());
     }
-    form().setInputText(4, QStringLiteral("19.5"));
+    form().setInputText(Input::LocknutToFlangeLeft, QStringLiteral("19.5"));
     if (!text.isEmpty()) {
-        form().setInputText(focus.mid(6).toInt(), text);
+        form().setInputText(std::get<Input>(focus.index), text);
     }
     QWidget* target = control(focus);
     mFixture->focus(target);
@@ -429,7 +437,7 @@ void EditingTest::editMenuStates() {
         if (!select) {
             box->setSelStart(0);
         }
-        if (focus == QStringLiteral("txtBOX1")) {
+        if (focus == Control(Input::Description)) {
             box->setSelStart(0);
             box->setSelLength(select ? 1 : 0);
         }
@@ -444,17 +452,19 @@ void EditingTest::editMenuStates() {
 }
 
 void EditingTest::saveFollowsTheChangedFlag() {
-    mFixture->focusInput(4);
+    mFixture->focusInput(Input::LocknutToFlangeLeft);
     openMenu(0);
     QVERIFY(!form().mnuFILE(2)->isEnabled());
-    QTest::keyClick(form().txtBOX(4)->widget(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(form().txtBOX(Input::LocknutToFlangeLeft)->widget(), Qt::Key_S,
+                    Qt::ControlModifier);
     QVERIFY(mFixture->fileCommands().isEmpty());
-    QCOMPARE(form().inputText(4), QString());
-    QTest::keyClick(form().txtBOX(4)->widget(), Qt::Key_5);
+    QCOMPARE(form().inputText(Input::LocknutToFlangeLeft), QString());
+    QTest::keyClick(form().txtBOX(Input::LocknutToFlangeLeft)->widget(), Qt::Key_5);
     QVERIFY(!form().mnuFILE(2)->isEnabled());  // states change only when the menu opens
     openMenu(0);
     QVERIFY(form().mnuFILE(2)->isEnabled());
-    QTest::keyClick(form().txtBOX(4)->widget(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(form().txtBOX(Input::LocknutToFlangeLeft)->widget(), Qt::Key_S,
+                    Qt::ControlModifier);
     QCOMPARE(mFixture->fileCommands(), QList<int>{2});
     for (int item : {0, 1, 3, 5, 7}) {
         QVERIFY(form().mnuFILE(item)->isEnabled());
@@ -462,49 +472,49 @@ void EditingTest::saveFollowsTheChangedFlag() {
 }
 
 void EditingTest::paste_data() {
-    QTest::addColumn<int>("index");
+    QTest::addColumn<Input>("input");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("after");
-    QTest::newRow("number with a unit") << 4 << ""
+    QTest::newRow("number with a unit") << Input::LocknutToFlangeLeft << ""
                                         << "12.50 mm"
                                         << "12.5";
-    QTest::newRow("no number gives 0") << 4 << ""
+    QTest::newRow("no number gives 0") << Input::LocknutToFlangeLeft << ""
                                        << "abc"
                                        << "0";
-    QTest::newRow("negative") << 6 << ""
+    QTest::newRow("negative") << Input::OverLocknuts << ""
                               << " -7.25e1"
                               << "-72.5";
-    QTest::newRow("over the selection") << 6 << "100"
+    QTest::newRow("over the selection") << Input::OverLocknuts << "100"
                                         << "130"
                                         << "130";
-    QTest::newRow("control characters") << 9 << ""
+    QTest::newRow("control characters") << Input::SpokeTensionLeft << ""
                                         << "\x01\x02"
                                            "5"
                                         << "0";
-    QTest::newRow("description unchanged") << 1 << ""
+    QTest::newRow("description unchanged") << Input::Description << ""
                                            << "abc 1.2.3\nline"
                                            << "abc 1.2.3\nline";
-    QTest::newRow("description keeps markup as text") << 1 << ""
+    QTest::newRow("description keeps markup as text") << Input::Description << ""
                                                       << "<b>x</b>&amp;"
                                                       << "<b>x</b>&amp;";
 }
 
 void EditingTest::paste() {
-    QFETCH(int, index);
+    QFETCH(Input, input);
     QFETCH(QString, before);
     QFETCH(QString, clipboard);
     QFETCH(QString, after);
-    form().setInputText(index, before);
-    mFixture->focusInput(index);
-    if (index == 1) {
-        form().txtBOX(1)->setSelStart(0);
+    form().setInputText(input, before);
+    mFixture->focusInput(input);
+    if (input == Input::Description) {
+        form().txtBOX(Input::Description)->setSelStart(0);
     }
     QApplication::clipboard()->setText(clipboard);
     form().mbChanged = false;
     openMenu(1);
-    QTest::keyClick(form().txtBOX(index)->widget(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(form().inputText(index), after);
+    QTest::keyClick(form().txtBOX(input)->widget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form().inputText(input), after);
     QVERIFY(form().mbChanged);
 }
 
@@ -525,13 +535,13 @@ void EditingTest::ownPasteNeverBringsInAFieldSeparator_data() {
 void EditingTest::ownPasteNeverBringsInAFieldSeparator() {
     QFETCH(QString, clipboard);
     QFETCH(QString, after);
-    form().setInputText(6, QStringLiteral("12"));
-    mFixture->focusInput(6);
-    auto* edit = static_cast<QLineEdit*>(form().txtBOX(6)->widget());
+    form().setInputText(Input::OverLocknuts, QStringLiteral("12"));
+    mFixture->focusInput(Input::OverLocknuts);
+    auto* edit = static_cast<QLineEdit*>(form().txtBOX(Input::OverLocknuts)->widget());
     edit->setCursorPosition(2);
     QApplication::clipboard()->setText(clipboard);
     edit->paste();
-    QCOMPARE(form().inputText(6), after);
+    QCOMPARE(form().inputText(Input::OverLocknuts), after);
 }
 
 void EditingTest::pasteOfAnOverflowingNumberIsReported_data() {
@@ -551,8 +561,8 @@ void EditingTest::pasteOfAnOverflowingNumberIsReported() {
     QFETCH(QString, procedure);
     QFETCH(QString, after);
     mFixture->typeWorkedExample();
-    form().setInputText(6, QStringLiteral("130"));
-    mFixture->focusInput(6);
+    form().setInputText(Input::OverLocknuts, QStringLiteral("130"));
+    mFixture->focusInput(Input::OverLocknuts);
     const QString results = mFixture->results();
     QApplication::clipboard()->setText(QStringLiteral("1e99999"));
     mFixture->boxes().answer(MsgBox::Ignore);
@@ -560,73 +570,75 @@ void EditingTest::pasteOfAnOverflowingNumberIsReported() {
         openMenu(1);
         form().mnuEDIT(4)->trigger();
     } else {
-        QTest::keyClick(form().txtBOX(6)->widget(), Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::keyClick(form().txtBOX(Input::OverLocknuts)->widget(), Qt::Key_Insert,
+                        Qt::ShiftModifier);
     }
     QCOMPARE(mFixture->boxes().boxes().size(), 1);
     const QString text = mFixture->boxes().boxes().first().text;
     QVERIFY2(text.contains(QStringLiteral("Overflow")) && text.contains(procedure),
              qPrintable(text));
-    QCOMPARE(form().inputText(6), after);
+    QCOMPARE(form().inputText(Input::OverLocknuts), after);
     QCOMPARE(mFixture->results(), results);  // the failed pass left every result as it was
 }
 
 // A shortcut follows the state its item would have now, not the one an earlier opening of the
 // menu left: Cut, enabled in an input, does nothing on a result box, whose text stays.
 void EditingTest::cutOnAResultBoxCopiesOnly() {
-    form().setInputText(4, QStringLiteral("19.5"));
-    mFixture->focusInput(4);
+    form().setInputText(Input::LocknutToFlangeLeft, QStringLiteral("19.5"));
+    mFixture->focusInput(Input::LocknutToFlangeLeft);
     openMenu(1);  // Cut enabled by the selection in the input
     QVERIFY(form().mnuEDIT(2)->isEnabled());
-    mFixture->focusResult(6);
-    const QString rim = form().resultText(6);
+    mFixture->focusResult(Result::RimDiameter);
+    const QString rim = form().resultText(Result::RimDiameter);
     QApplication::clipboard()->setText(QStringLiteral("kept"));
-    QTest::keyClick(form().txtVALUE(6)->widget(), Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(form().txtVALUE(Result::RimDiameter)->widget(), Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
-    QCOMPARE(form().resultText(6), rim);
+    QCOMPARE(form().resultText(Result::RimDiameter), rim);
     QVERIFY(!form().mnuEDIT(2)->isEnabled());
     // Copy is what the menu offers there.
-    QTest::keyClick(form().txtVALUE(6)->widget(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(form().txtVALUE(Result::RimDiameter)->widget(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), rim);
 }
 
 void EditingTest::menuShortcutsComeFirst() {
-    form().setInputText(4, QStringLiteral("19.5"));
-    mFixture->focusInput(4);
-    QWidget* box = form().txtBOX(4)->widget();
+    form().setInputText(Input::LocknutToFlangeLeft, QStringLiteral("19.5"));
+    mFixture->focusInput(Input::LocknutToFlangeLeft);
+    QWidget* box = form().txtBOX(Input::LocknutToFlangeLeft)->widget();
     // Ctrl+A is Save As.
-    form().txtBOX(4)->setSelStart(0);
+    form().txtBOX(Input::LocknutToFlangeLeft)->setSelStart(0);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(mFixture->fileCommands(), QList<int>{3});
-    QCOMPARE(form().txtBOX(4)->SelLength(), 0);
+    QCOMPARE(form().txtBOX(Input::LocknutToFlangeLeft)->SelLength(), 0);
     // Before the Edit menu was opened, Del is the box's own key.
     QTest::keyClick(box, Qt::Key_Delete);
-    QCOMPARE(form().inputText(4), QStringLiteral("9.5"));
+    QCOMPARE(form().inputText(Input::LocknutToFlangeLeft), QStringLiteral("9.5"));
     // With a selection Delete is enabled, so Del runs it; with none it is the box's key again,
     // whatever an earlier opening of the menu left.
-    form().txtBOX(4)->setSelLength(1);
+    form().txtBOX(Input::LocknutToFlangeLeft)->setSelLength(1);
     openMenu(1);
     QVERIFY(form().mnuEDIT(5)->isEnabled());
     QTest::keyClick(box, Qt::Key_Delete);
-    QCOMPARE(form().inputText(4), QStringLiteral(".5"));
+    QCOMPARE(form().inputText(Input::LocknutToFlangeLeft), QStringLiteral(".5"));
     QTest::keyClick(box, Qt::Key_Delete);
-    QCOMPARE(form().inputText(4), QStringLiteral("5"));
+    QCOMPARE(form().inputText(Input::LocknutToFlangeLeft), QStringLiteral("5"));
     QVERIFY(!form().mnuEDIT(5)->isEnabled());
 }
 
 void EditingTest::selectAllAndUndo() {
-    form().setInputText(1, QStringLiteral("first line\nsecond line\n"));
-    mFixture->focusInput(1);
+    form().setInputText(Input::Description, QStringLiteral("first line\nsecond line\n"));
+    mFixture->focusInput(Input::Description);
     openMenu(1);
     form().mnuEDIT(7)->trigger();
-    QCOMPARE(form().txtBOX(1)->SelText(), form().inputText(1));
-    QCOMPARE(form().txtBOX(1)->SelLength(), form().inputText(1).size());
+    QCOMPARE(form().txtBOX(Input::Description)->SelText(), form().inputText(Input::Description));
+    QCOMPARE(form().txtBOX(Input::Description)->SelLength(),
+             form().inputText(Input::Description).size());
 
-    mFixture->typeInto(6, QStringLiteral("130"));
+    mFixture->typeInto(Input::OverLocknuts, QStringLiteral("130"));
     openMenu(1);
     QVERIFY(form().mnuEDIT(0)->isEnabled());
     markResult();
-    QTest::keyClick(form().txtBOX(6)->widget(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(form().inputText(6), QString());
+    QTest::keyClick(form().txtBOX(Input::OverLocknuts)->widget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(form().inputText(Input::OverLocknuts), QString());
     QVERIFY(recalculated());
 }
 

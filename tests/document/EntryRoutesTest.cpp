@@ -66,7 +66,7 @@ private Q_SLOTS:
 
 private:
     frmLacewright& form() { return mFixture->form(); }
-    QWidget* box(int index) { return form().txtBOX(index)->widget(); }
+    QWidget* box(Input input) { return form().txtBOX(input)->widget(); }
     void markResult() { mFixture->markResult(); }
     bool recalculated() { return mFixture->recalculated(); }
     void paste(Route route, QWidget* target, const QString& text);
@@ -88,7 +88,7 @@ void EntryRoutesTest::cleanup() {
 }
 
 void EntryRoutesTest::keysWithModifiers_data() {
-    QTest::addColumn<int>("index");
+    QTest::addColumn<Input>("input");
     QTest::addColumn<QString>("before");
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QString>("text");
@@ -99,46 +99,57 @@ void EntryRoutesTest::keysWithModifiers_data() {
     const Qt::KeyboardModifiers altGr = Qt::GroupSwitchModifier;
     const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
     // The description keeps the caret at its end, the numeric box has all of "1.5" selected.
-    QTest::newRow("description Alt+A") << 1 << "x" << Qt::Key_A << "a" << alt << "x";
-    QTest::newRow("description Alt+2") << 1 << "x" << Qt::Key_2 << "2" << alt << "x";
+    QTest::newRow("description Alt+A")
+        << Input::Description << "x" << Qt::Key_A << "a" << alt << "x";
+    QTest::newRow("description Alt+2")
+        << Input::Description << "x" << Qt::Key_2 << "2" << alt << "x";
     QTest::newRow("description Alt+Shift+Q")
-        << 1 << "x" << Qt::Key_Q << "Q" << (alt | Qt::ShiftModifier) << "x";
-    QTest::newRow("description Meta+X") << 1 << "x" << Qt::Key_X << "x" << meta << "x";
-    QTest::newRow("numeric Alt+period") << 6 << "1.5" << Qt::Key_Period << "." << alt << "1.5";
-    QTest::newRow("numeric Alt+minus") << 6 << "1.5" << Qt::Key_Minus << "-" << alt << "1.5";
-    QTest::newRow("numeric Alt+digit") << 6 << "1.5" << Qt::Key_4 << "4" << alt << "1.5";
-    QTest::newRow("numeric Meta+digit") << 6 << "1.5" << Qt::Key_4 << "4" << meta << "1.5";
+        << Input::Description << "x" << Qt::Key_Q << "Q" << (alt | Qt::ShiftModifier) << "x";
+    QTest::newRow("description Meta+X")
+        << Input::Description << "x" << Qt::Key_X << "x" << meta << "x";
+    QTest::newRow("numeric Alt+period")
+        << Input::OverLocknuts << "1.5" << Qt::Key_Period << "." << alt << "1.5";
+    QTest::newRow("numeric Alt+minus")
+        << Input::OverLocknuts << "1.5" << Qt::Key_Minus << "-" << alt << "1.5";
+    QTest::newRow("numeric Alt+digit")
+        << Input::OverLocknuts << "1.5" << Qt::Key_4 << "4" << alt << "1.5";
+    QTest::newRow("numeric Meta+digit")
+        << Input::OverLocknuts << "1.5" << Qt::Key_4 << "4" << meta << "1.5";
     // AltGr types the third character of a key: that is typing, and the key rules apply.
-    QTest::newRow("description AltGr+Q") << 1 << "x" << Qt::Key_Q << "@" << altGr << "x@";
-    QTest::newRow("description Ctrl+Alt+E") << 1 << "x" << Qt::Key_E << "€" << ctrlAlt << "x€";
-    QTest::newRow("numeric AltGr+Q") << 6 << "1.5" << Qt::Key_Q << "@" << altGr << "1.5";
-    QTest::newRow("numeric AltGr digit") << 6 << "1.5" << Qt::Key_2 << "2" << altGr << "2";
+    QTest::newRow("description AltGr+Q")
+        << Input::Description << "x" << Qt::Key_Q << "@" << altGr << "x@";
+    QTest::newRow("description Ctrl+Alt+E")
+        << Input::Description << "x" << Qt::Key_E << "€" << ctrlAlt << "x€";
+    QTest::newRow("numeric AltGr+Q")
+        << Input::OverLocknuts << "1.5" << Qt::Key_Q << "@" << altGr << "1.5";
+    QTest::newRow("numeric AltGr digit")
+        << Input::OverLocknuts << "1.5" << Qt::Key_2 << "2" << altGr << "2";
     // Ctrl+I would type a tab into the description.
-    QTest::newRow("description Ctrl+I")
-        << 1 << "x" << Qt::Key_I << "\t" << Qt::KeyboardModifiers(Qt::ControlModifier) << "x";
+    QTest::newRow("description Ctrl+I") << Input::Description << "x" << Qt::Key_I << "\t"
+                                        << Qt::KeyboardModifiers(Qt::ControlModifier) << "x";
 }
 
 void EntryRoutesTest::keysWithModifiers() {
-    QFETCH(int, index);
+    QFETCH(Input, input);
     QFETCH(QString, before);
     QFETCH(Qt::Key, key);
     QFETCH(QString, text);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, after);
-    form().setInputText(index, before);
-    mFixture->focusInput(index);
-    if (index == 1) {
-        form().txtBOX(1)->setSelStart(static_cast<int>(before.size()));
+    form().setInputText(input, before);
+    mFixture->focusInput(input);
+    if (input == Input::Description) {
+        form().txtBOX(Input::Description)->setSelStart(static_cast<int>(before.size()));
     }
     form().mbChanged = false;
     const bool hub = form().pHub();
     const bool rim = form().pRim();
-    QTest::sendKeyEvent(QTest::Click, box(index), key, text, modifiers);
-    QCOMPARE(form().inputText(index), after);
+    QTest::sendKeyEvent(QTest::Click, box(input), key, text, modifiers);
+    QCOMPARE(form().inputText(input), after);
     QCOMPARE(form().mbChanged, after != before);
     QCOMPARE(form().pHub(), hub);
     QCOMPARE(form().pRim(), rim);
-    QCOMPARE(QApplication::focusWidget(), box(index));
+    QCOMPARE(QApplication::focusWidget(), box(input));
 }
 
 void EntryRoutesTest::altKeysNeverSearchAList_data() {
@@ -158,84 +169,87 @@ void EntryRoutesTest::altKeysNeverSearchAList() {
     QFETCH(QString, text);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, after);
-    QComboBox* list = form().cboBOX(1)->widget();
+    QComboBox* list = form().cboBOX(List::SpokeCount)->widget();
     mFixture->focus(list);
     markResult();
     QTest::sendKeyEvent(QTest::Click, list, key, text, modifiers);
-    QCOMPARE(form().listIndex(1), after);
+    QCOMPARE(form().listIndex(List::SpokeCount), after);
     QCOMPARE(form().mbChanged, after != 2);
     QCOMPARE(recalculated(), after != 2);
 }
 
 void EntryRoutesTest::decimalComma_data() {
-    QTest::addColumn<int>("index");
+    QTest::addColumn<Input>("input");
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("after");
     const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
     // A German keypad's decimal key sends a comma, reported as either key.
-    QTest::newRow("keypad comma") << 9 << Qt::Key_Comma << "," << keypad << "110.5";
+    QTest::newRow("keypad comma") << Input::SpokeTensionLeft << Qt::Key_Comma << "," << keypad
+                                  << "110.5";
     QTest::newRow("keypad period sending a comma")
-        << 9 << Qt::Key_Period << "," << keypad << "110.5";
-    QTest::newRow("keypad period") << 9 << Qt::Key_Period << "." << keypad << "110.5";
-    QTest::newRow("comma key") << 10 << Qt::Key_Comma << "," << Qt::KeyboardModifiers() << "110.5";
+        << Input::SpokeTensionLeft << Qt::Key_Period << "," << keypad << "110.5";
+    QTest::newRow("keypad period")
+        << Input::SpokeTensionLeft << Qt::Key_Period << "." << keypad << "110.5";
+    QTest::newRow("comma key") << Input::SpokeTensionRight << Qt::Key_Comma << ","
+                               << Qt::KeyboardModifiers() << "110.5";
     QTest::newRow("description keeps its comma")
-        << 1 << Qt::Key_Comma << "," << Qt::KeyboardModifiers() << "110,5";
+        << Input::Description << Qt::Key_Comma << "," << Qt::KeyboardModifiers() << "110,5";
 }
 
 void EntryRoutesTest::decimalComma() {
-    QFETCH(int, index);
+    QFETCH(Input, input);
     QFETCH(Qt::Key, key);
     QFETCH(QString, text);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, after);
     mFixture->typeWorkedExample();
-    mFixture->typeInto(index, QStringLiteral("110"));
-    QTest::sendKeyEvent(QTest::Click, box(index), key, text, modifiers);
-    QTest::keyClicks(box(index), QStringLiteral("5"));
-    QCOMPARE(form().inputText(index), after);
-    if (index == 1) {
+    mFixture->typeInto(input, QStringLiteral("110"));
+    QTest::sendKeyEvent(QTest::Click, box(input), key, text, modifiers);
+    QTest::keyClicks(box(input), QStringLiteral("5"));
+    QCOMPARE(form().inputText(input), after);
+    if (input == Input::Description) {
         return;
     }
     // The wheel is the one of 110.5 typed with the period, not of 1105.
     const QString results = mFixture->results();
-    form().setInputText(index, QStringLiteral("1105"));
+    form().setInputText(input, QStringLiteral("1105"));
     QVERIFY(mFixture->results() != results);
-    form().setInputText(index, QStringLiteral("110.5"));
+    form().setInputText(input, QStringLiteral("110.5"));
     QCOMPARE(mFixture->results(), results);
     // A second decimal key is refused like a second period.
-    QTest::sendKeyEvent(QTest::Click, box(index), key, text, modifiers);
-    QCOMPARE(form().inputText(index), QStringLiteral("110.5"));
+    QTest::sendKeyEvent(QTest::Click, box(input), key, text, modifiers);
+    QCOMPARE(form().inputText(input), QStringLiteral("110.5"));
 }
 
 void EntryRoutesTest::inputMethodText_data() {
-    QTest::addColumn<int>("index");
+    QTest::addColumn<Input>("input");
     QTest::addColumn<QString>("commit");
     QTest::addColumn<QString>("after");
-    QTest::newRow("numeric takes the keys it would take typed") << 6 << "1,5x-"
+    QTest::newRow("numeric takes the keys it would take typed") << Input::OverLocknuts << "1,5x-"
                                                                 << "1.5";
-    QTest::newRow("numeric refuses a line break") << 6 << "12\n34"
+    QTest::newRow("numeric refuses a line break") << Input::OverLocknuts << "12\n34"
                                                   << "1234";
-    QTest::newRow("numeric takes one period") << 6 << "1.2.3"
+    QTest::newRow("numeric takes one period") << Input::OverLocknuts << "1.2.3"
                                               << "1.23";
-    QTest::newRow("numeric keeps to its limit") << 6 << "1234567890123"
+    QTest::newRow("numeric keeps to its limit") << Input::OverLocknuts << "1234567890123"
                                                 << "123456789012";
-    QTest::newRow("description takes every character") << 1 << "ab -1,2"
+    QTest::newRow("description takes every character") << Input::Description << "ab -1,2"
                                                        << "ab -1,2";
-    QTest::newRow("description drops control characters") << 1 << "a\tb\x01"
+    QTest::newRow("description drops control characters") << Input::Description << "a\tb\x01"
                                                           << "ab";
 }
 
 void EntryRoutesTest::inputMethodText() {
-    QFETCH(int, index);
+    QFETCH(Input, input);
     QFETCH(QString, commit);
     QFETCH(QString, after);
-    mFixture->focusInput(index);
+    mFixture->focusInput(input);
     QInputMethodEvent event;
     event.setCommitString(commit);
-    QApplication::sendEvent(box(index), &event);
-    QCOMPARE(form().inputText(index), after);
+    QApplication::sendEvent(box(input), &event);
+    QCOMPARE(form().inputText(input), after);
 }
 
 void EntryRoutesTest::paste(Route route, QWidget* target, const QString& text) {
@@ -295,27 +309,29 @@ Qt::DropAction EntryRoutesTest::drop(QWidget* surface, const QString& text) {
 
 void EntryRoutesTest::pasteRoutes_data() {
     QTest::addColumn<Route>("route");
-    QTest::addColumn<int>("index");
+    QTest::addColumn<Input>("input");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("after");
     struct Case {
         const char* name;
-        int index;
+        Input input;
         const char* before;
         QString text;
         const char* after;
     };
     const Case cases[] = {
-        {"line break", 9, "", QStringLiteral("12\n34"), "12"},
-        {"letters and minus", 9, "", QStringLiteral("abc-9"), "0"},
-        {"unit", 4, "", QStringLiteral("12.50 mm"), "12.5"},
-        {"negative", 4, "", QStringLiteral("-7.25e1"), "-72.5"},
-        {"exponent in plain form", 4, "", QStringLiteral("1e5"), "100000"},
-        {"small in plain form", 4, "", QStringLiteral("0.00001"), "0.00001"},
-        {"huge exponent does not fit", 4, "7", QStringLiteral("1e300"), "7"},
-        {"comma and quote", 8, "", QStringLiteral("\"6,5\""), "0"},
-        {"description keeps lines, drops other controls", 1, "",
+        {"line break", Input::SpokeTensionLeft, "", QStringLiteral("12\n34"), "12"},
+        {"letters and minus", Input::SpokeTensionLeft, "", QStringLiteral("abc-9"), "0"},
+        {"unit", Input::LocknutToFlangeLeft, "", QStringLiteral("12.50 mm"), "12.5"},
+        {"negative", Input::LocknutToFlangeLeft, "", QStringLiteral("-7.25e1"), "-72.5"},
+        {"exponent in plain form", Input::LocknutToFlangeLeft, "", QStringLiteral("1e5"), "100000"},
+        {"small in plain form", Input::LocknutToFlangeLeft, "", QStringLiteral("0.00001"),
+         "0.00001"},
+        {"huge exponent does not fit", Input::LocknutToFlangeLeft, "7", QStringLiteral("1e300"),
+         "7"},
+        {"comma and quote", Input::RimMeasurement2, "", QStringLiteral("\"6,5\""), "0"},
+        {"description keeps lines, drops other controls", Input::Description, "",
          QStringLiteral("a\tb\r\nc\x01\x1b"), "ab\nc"},
     };
     for (Route route :
@@ -323,31 +339,31 @@ void EntryRoutesTest::pasteRoutes_data() {
         const char* routeName = QMetaEnum::fromType<Route>().valueToKey(static_cast<int>(route));
         for (const Case& c : cases) {
             QTest::addRow("%s: %s", routeName, c.name)
-                << route << c.index << c.before << c.text << c.after;
+                << route << c.input << c.before << c.text << c.after;
         }
     }
 }
 
 void EntryRoutesTest::pasteRoutes() {
     QFETCH(Route, route);
-    QFETCH(int, index);
+    QFETCH(Input, input);
     QFETCH(QString, before);
     QFETCH(QString, text);
     QFETCH(QString, after);
     if (route == Route::MiddleClick && !QApplication::clipboard()->supportsSelection()) {
         QSKIP("this platform has no selection to paste with the middle button");
     }
-    form().setInputText(index, before);
-    mFixture->focusInput(index);
+    form().setInputText(input, before);
+    mFixture->focusInput(input);
     // A drop and the middle button place the caret where the mouse is; the other routes
     // replace the selection, so keep a text that is already there in front of it.
-    form().txtBOX(index)->setSelStart(static_cast<int>(before.size()));
+    form().txtBOX(input)->setSelStart(static_cast<int>(before.size()));
     form().mbChanged = false;
-    paste(route, box(index), text);
+    paste(route, box(input), text);
     if (QTest::currentTestFailed()) {
         return;
     }
-    QCOMPARE(form().inputText(index), after);
+    QCOMPARE(form().inputText(input), after);
     QCOMPARE(form().mbChanged, after != before);
 }
 
@@ -365,13 +381,13 @@ void EntryRoutesTest::resultBoxTakesNoPaste() {
         QSKIP("this platform has no selection to paste with the middle button");
     }
     mFixture->typeWorkedExample();
-    mFixture->focusResult(6);
-    const QString rim = form().resultText(6);
+    mFixture->focusResult(Result::RimDiameter);
+    const QString rim = form().resultText(Result::RimDiameter);
     form().mbChanged = false;
-    paste(route, form().txtVALUE(6)->widget(), QStringLiteral("5"));
-    QCOMPARE(form().resultText(6), rim);
+    paste(route, form().txtVALUE(Result::RimDiameter)->widget(), QStringLiteral("5"));
+    QCOMPARE(form().resultText(Result::RimDiameter), rim);
     if (route == Route::ShiftInsert || route == Route::CtrlV) {
-        QCOMPARE(form().txtVALUE(6)->SelText(), rim);
+        QCOMPARE(form().txtVALUE(Result::RimDiameter)->SelText(), rim);
     }
     QVERIFY(!form().mbChanged);
 }
@@ -379,15 +395,16 @@ void EntryRoutesTest::resultBoxTakesNoPaste() {
 // Text dragged from one numeric box to another is copied as its number: the box it came from
 // keeps it.
 void EntryRoutesTest::dropCopiesBetweenBoxes() {
-    form().setInputText(4, QStringLiteral("17.5"));
-    mFixture->focusInput(4);
-    QCOMPARE(drop(box(5), QStringLiteral("17.5 mm")), Qt::CopyAction);
-    QCOMPARE(form().inputText(5), QStringLiteral("17.5"));
-    QCOMPARE(form().inputText(4), QStringLiteral("17.5"));
+    form().setInputText(Input::LocknutToFlangeLeft, QStringLiteral("17.5"));
+    mFixture->focusInput(Input::LocknutToFlangeLeft);
+    QCOMPARE(drop(box(Input::LocknutToFlangeRight), QStringLiteral("17.5 mm")), Qt::CopyAction);
+    QCOMPARE(form().inputText(Input::LocknutToFlangeRight), QStringLiteral("17.5"));
+    QCOMPARE(form().inputText(Input::LocknutToFlangeLeft), QStringLiteral("17.5"));
     // A result box takes no drop.
-    const QString rim = form().resultText(6);
-    QCOMPARE(drop(form().txtVALUE(6)->widget(), QStringLiteral("9")), Qt::IgnoreAction);
-    QCOMPARE(form().resultText(6), rim);
+    const QString rim = form().resultText(Result::RimDiameter);
+    QCOMPARE(drop(form().txtVALUE(Result::RimDiameter)->widget(), QStringLiteral("9")),
+             Qt::IgnoreAction);
+    QCOMPARE(form().resultText(Result::RimDiameter), rim);
 }
 
 void EntryRoutesTest::wheelTurnsOnlyAFocusedList_data() {
@@ -398,8 +415,8 @@ void EntryRoutesTest::wheelTurnsOnlyAFocusedList_data() {
 
 void EntryRoutesTest::wheelTurnsOnlyAFocusedList() {
     QFETCH(bool, focused);
-    QComboBox* list = form().cboBOX(1)->widget();
-    mFixture->focus(focused ? static_cast<QWidget*>(list) : box(9));
+    QComboBox* list = form().cboBOX(List::SpokeCount)->widget();
+    mFixture->focus(focused ? static_cast<QWidget*>(list) : box(Input::SpokeTensionLeft));
     form().mbChanged = false;
     markResult();
     for (int notch = 0; notch < 2; ++notch) {
@@ -408,7 +425,7 @@ void EntryRoutesTest::wheelTurnsOnlyAFocusedList() {
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(list, &wheel);
     }
-    QCOMPARE(form().listIndex(1), focused ? 4 : 2);
+    QCOMPARE(form().listIndex(List::SpokeCount), focused ? 4 : 2);
     QCOMPARE(form().mbChanged, focused);
     QCOMPARE(recalculated(), focused);
 }
@@ -425,19 +442,19 @@ void EntryRoutesTest::menuBarDoesNotLeaveTheBox_data() {
 // and the Edit commands act on the user's selection.
 void EntryRoutesTest::menuBarDoesNotLeaveTheBox() {
     QFETCH(QString, way);
-    form().setInputText(6, QStringLiteral("123"));
-    mFixture->focusInput(6);
-    form().txtBOX(6)->setSelStart(1);
-    form().txtBOX(6)->setSelLength(1);
+    form().setInputText(Input::OverLocknuts, QStringLiteral("123"));
+    mFixture->focusInput(Input::OverLocknuts);
+    form().txtBOX(Input::OverLocknuts)->setSelStart(1);
+    form().txtBOX(Input::OverLocknuts)->setSelLength(1);
     form().mbChanged = false;
     QMenuBar* bar = form().menuBar();
     QMenu* edit = form().mnuMAIN(1);
     if (way == QLatin1String("access key")) {
-        QTest::keyClick(box(6), Qt::Key_E, Qt::AltModifier);
+        QTest::keyClick(box(Input::OverLocknuts), Qt::Key_E, Qt::AltModifier);
         QTRY_VERIFY(edit->isVisible());
         QTest::keyClick(edit, Qt::Key_C);
     } else if (way == QLatin1String("alt")) {
-        QTest::keyClick(box(6), Qt::Key_Alt);
+        QTest::keyClick(box(Input::OverLocknuts), Qt::Key_Alt);
         QTRY_COMPARE(QApplication::focusWidget(), bar);
         QTest::keyClick(bar, Qt::Key_E);
         QTRY_VERIFY(edit->isVisible());
@@ -446,7 +463,7 @@ void EntryRoutesTest::menuBarDoesNotLeaveTheBox() {
         QMenu* opened = edit;
         if (way == QLatin1String("file")) {
             opened = form().mnuMAIN(0);
-            QTest::keyClick(box(6), Qt::Key_F, Qt::AltModifier);
+            QTest::keyClick(box(Input::OverLocknuts), Qt::Key_F, Qt::AltModifier);
         } else {
             const QRect title = bar->actionGeometry(edit->menuAction());
             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, title.center());
@@ -457,33 +474,33 @@ void EntryRoutesTest::menuBarDoesNotLeaveTheBox() {
         if (QApplication::focusWidget() == bar) {
             QTest::keyClick(bar, Qt::Key_Escape);
         }
-        QTRY_COMPARE(QApplication::focusWidget(), box(6));
-        QTest::keyClick(box(6), Qt::Key_C, Qt::ControlModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), box(Input::OverLocknuts));
+        QTest::keyClick(box(Input::OverLocknuts), Qt::Key_C, Qt::ControlModifier);
     }
     QTRY_VERIFY(!edit->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), box(6));
+    QTRY_COMPARE(QApplication::focusWidget(), box(Input::OverLocknuts));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("2"));
-    QCOMPARE(form().inputText(6), QStringLiteral("123"));
-    QCOMPARE(form().txtBOX(6)->SelText(), QStringLiteral("2"));
+    QCOMPARE(form().inputText(Input::OverLocknuts), QStringLiteral("123"));
+    QCOMPARE(form().txtBOX(Input::OverLocknuts)->SelText(), QStringLiteral("2"));
     QVERIFY(!form().mbChanged);
 }
 
 // Going from the menu bar straight to another box leaves the first one after all.
 void EntryRoutesTest::leavingTheMenuBarForAnotherBoxLeavesTheBox() {
-    form().setInputText(6, QStringLiteral("123"));
-    mFixture->focusInput(6);
-    QTest::keyClick(box(6), Qt::Key_Alt);
+    form().setInputText(Input::OverLocknuts, QStringLiteral("123"));
+    mFixture->focusInput(Input::OverLocknuts);
+    QTest::keyClick(box(Input::OverLocknuts), Qt::Key_Alt);
     QTRY_COMPARE(QApplication::focusWidget(), form().menuBar());
-    QTest::mouseClick(box(5), Qt::LeftButton);
-    QTRY_COMPARE(QApplication::focusWidget(), box(5));
-    QCOMPARE(form().inputText(6), QStringLiteral("123.0"));
-    QCOMPARE(form().txtBOX(5)->SelLength(), 0);
+    QTest::mouseClick(box(Input::LocknutToFlangeRight), Qt::LeftButton);
+    QTRY_COMPARE(QApplication::focusWidget(), box(Input::LocknutToFlangeRight));
+    QCOMPARE(form().inputText(Input::OverLocknuts), QStringLiteral("123.0"));
+    QCOMPARE(form().txtBOX(Input::LocknutToFlangeRight)->SelLength(), 0);
 }
 
 void EntryRoutesTest::shortcutsBeforeTheEditMenuWasOpened_data() {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<QString>("text");  // in txtBOX(4), all selected
+    QTest::addColumn<QString>("text");  // in txtBOX(Input::LocknutToFlangeLeft), all selected
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("clipboard");
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
@@ -512,57 +529,58 @@ void EntryRoutesTest::shortcutsBeforeTheEditMenuWasOpened() {
     QFETCH(QString, clipboard);
     QApplication::clipboard()->setText(QStringLiteral("7.25 mm"));
     if (text.isEmpty()) {
-        mFixture->typeInto(4, QStringLiteral("31"));  // something to undo
+        mFixture->typeInto(Input::LocknutToFlangeLeft, QStringLiteral("31"));  // something to undo
     } else {
-        form().setInputText(4, text);
-        mFixture->focusInput(4);
+        form().setInputText(Input::LocknutToFlangeLeft, text);
+        mFixture->focusInput(Input::LocknutToFlangeLeft);
     }
-    QTest::keyClick(box(4), key, modifiers);
-    QCOMPARE(form().inputText(4), after);
+    QTest::keyClick(box(Input::LocknutToFlangeLeft), key, modifiers);
+    QCOMPARE(form().inputText(Input::LocknutToFlangeLeft), after);
     QCOMPARE(QApplication::clipboard()->text(), clipboard);
 }
 
 // Ctrl+S saves exactly when Save would be enabled were the File menu opened now.
 void EntryRoutesTest::saveShortcutFollowsTheChangedFlag() {
-    mFixture->focusInput(4);
-    QTest::keyClick(box(4), Qt::Key_S, Qt::ControlModifier);
+    mFixture->focusInput(Input::LocknutToFlangeLeft);
+    QTest::keyClick(box(Input::LocknutToFlangeLeft), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(mFixture->fileCommands(), QList<int>());
-    QTest::keyClicks(box(4), QStringLiteral("5"));
-    QTest::keyClick(box(4), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClicks(box(Input::LocknutToFlangeLeft), QStringLiteral("5"));
+    QTest::keyClick(box(Input::LocknutToFlangeLeft), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(mFixture->fileCommands(), QList<int>{2});
     // Also from a list.
-    mFixture->focus(form().cboBOX(2)->widget());
-    QTest::keyClick(form().cboBOX(2)->widget(), Qt::Key_S, Qt::ControlModifier);
+    mFixture->focus(form().cboBOX(List::SpokeDiameter)->widget());
+    QTest::keyClick(form().cboBOX(List::SpokeDiameter)->widget(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(mFixture->fileCommands(), (QList<int>{2, 2}));
 }
 
 void EntryRoutesTest::modeAccessKeysFromAnyPage_data() {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<Panel>("page");
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<bool>("hub");
-    QTest::newRow("Alt+R from the spoke page") << 0 << Qt::Key_R << true;
-    QTest::newRow("Alt+R from the rim page") << 2 << Qt::Key_R << true;
-    QTest::newRow("Alt+R on the hub page") << 1 << Qt::Key_R << true;
-    QTest::newRow("Alt+I from the spoke page") << 0 << Qt::Key_I << false;
-    QTest::newRow("Alt+I from the hub page") << 1 << Qt::Key_I << false;
-    QTest::newRow("Alt+I on the rim page") << 2 << Qt::Key_I << false;
+    QTest::newRow("Alt+R from the spoke page") << Panel::SpokePage << Qt::Key_R << true;
+    QTest::newRow("Alt+R from the rim page") << Panel::RimPage << Qt::Key_R << true;
+    QTest::newRow("Alt+R on the hub page") << Panel::HubPage << Qt::Key_R << true;
+    QTest::newRow("Alt+I from the spoke page") << Panel::SpokePage << Qt::Key_I << false;
+    QTest::newRow("Alt+I from the hub page") << Panel::HubPage << Qt::Key_I << false;
+    QTest::newRow("Alt+I on the rim page") << Panel::RimPage << Qt::Key_I << false;
 }
 
 void EntryRoutesTest::modeAccessKeysFromAnyPage() {
-    QFETCH(int, page);
+    QFETCH(Panel, page);
     QFETCH(Qt::Key, key);
     QFETCH(bool, hub);
-    const int inputOnPage[] = {9, 4, 7};
-    const int input = inputOnPage[page];
+    const Input input = page == Panel::SpokePage ? Input::SpokeTensionLeft
+                        : page == Panel::HubPage ? Input::LocknutToFlangeLeft
+                                                 : Input::RimMeasurement1;
     form().setInputText(input, QStringLiteral("12"));
     mFixture->focusInput(input);
     form().mbChanged = false;
     QPushButton* button = hub ? form().cmdHUB() : form().cmdRIM();
     const bool before = hub ? form().pHub() : form().pRim();
-    const int buttonPage = hub ? 1 : 2;
+    const Panel buttonPage = hub ? Panel::HubPage : Panel::RimPage;
     QTest::keyClick(box(input), key, Qt::AltModifier);
     QTRY_COMPARE(hub ? form().pHub() : form().pRim(), !before);
-    QCOMPARE(form().vsiLacewright()->currentIndex(), buttonPage);
+    QCOMPARE(form().vsiLacewright()->currentIndex(), IndexOf(buttonPage));
     QVERIFY(form().mbChanged);
     if (page == buttonPage) {
         // On its own page the button is clicked and the focus stays where it is.

@@ -58,11 +58,12 @@ void TranslatedWindowTest::textsAreTranslated_data() {
     QTest::addColumn<QString>("expected");
     QTest::newRow("menu") << "File menu" << marked("&File");
     QTest::newRow("menu item") << "Save As" << marked("Save &As...");
-    QTest::newRow("caption of a box") << "caption of txtBOX(7)" << marked("1st measurement:");
+    QTest::newRow("caption of a box")
+        << "caption of the first rim measurement" << marked("1st measurement:");
     QTest::newRow("button") << "hub button" << marked("F&ront");
     QTest::newRow("status") << "status" << marked("No Errors in calculations");
     QTest::newRow("accessible name")
-        << "name of txtBOX(9)"
+        << "name of the left tension"
         << marked("%1, %2").arg(marked("Left %1").arg(marked("Spoke tension:")),
                                 marked("kilograms"));
 }
@@ -76,10 +77,10 @@ void TranslatedWindowTest::textsAreTranslated() {
     const QHash<QString, QString> shown = {
         {"File menu", f.mnuMAIN(0)->title()},
         {"Save As", f.mnuFILE(3)->text()},
-        {"caption of txtBOX(7)", f.inputCaption(7)},
+        {"caption of the first rim measurement", f.inputCaption(Input::RimMeasurement1)},
         {"hub button", f.cmdHUB()->text()},
         {"status", f.statusText()},
-        {"name of txtBOX(9)", f.txtBOX(9)->widget()->accessibleName()},
+        {"name of the left tension", f.txtBOX(Input::SpokeTensionLeft)->widget()->accessibleName()},
     };
     QCOMPARE(shown.value(what), expected);
 }
@@ -89,10 +90,10 @@ void TranslatedWindowTest::menusAreToldApartByTheirTranslatedCaptions() {
     frmLacewright& f = fixture.form();
     f.mnuMAIN_Click(0);
     QVERIFY(!f.mnuFILE(2)->isEnabled());
-    fixture.typeInto(2, QStringLiteral("44"));
+    fixture.typeInto(Input::FlangeDiameterLeft, QStringLiteral("44"));
     f.mnuMAIN_Click(0);
     QVERIFY(f.mnuFILE(2)->isEnabled());
-    fixture.focusResult(0);
+    fixture.focusResult(Result::SpokeLengthLeft);
     f.mnuMAIN_Click(1);
     QVERIFY(f.mnuEDIT(7)->isEnabled());
     fixture.focus(f.cmdHUB());
@@ -110,7 +111,7 @@ void TranslatedWindowTest::modesFollowTheTranslatedCaptions() {
     QVERIFY(!f.pRim());
     f.cmdRIM_Click();
     QVERIFY(f.pRim());
-    QCOMPARE(f.inputCaption(8), marked("Circumference:"));
+    QCOMPARE(f.inputCaption(Input::RimMeasurement2), marked("Circumference:"));
     f.cmdRIM_Click();
     QVERIFY(!f.pRim());
 }

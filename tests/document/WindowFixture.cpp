@@ -1,7 +1,7 @@
 #include "tests/document/WindowFixture.h"
+#include "tests/support/LoadedWindow.h"
 #include "tests/support/WorkedExample.h"
 
-#include "platform/IndexTab.h"
 #include "platform/ListBox.h"
 #include "platform/TextBox.h"
 
@@ -11,51 +11,29 @@
 #include <QTest>
 
 WindowFixture::WindowFixture() : mForm(std::make_unique<frmLacewright>()) {
-    frmLacewright& f = *mForm;
-    f.mCalculator.SpokeHoleDiameter(2.4);
-    f.mCalculator.ModulasOfElasticity(21000);
-    f.setPDecimals(1);
-    for (int index = 1; index <= 10; ++index) {
-        f.setInputText(index, QString());
-    }
-    for (int list = 1; list <= 4; ++list) {
-        f.setListIndex(list, 2);
-    }
-    f.setPHub(true);
-    f.setPRim(false);
-    f.mbChanged = false;
-    f.show();
-    f.activateWindow();
-    if (!QTest::qWaitForWindowActive(&f)) {
-        QTest::qFail("the window did not become active", __FILE__, __LINE__);
-    }
-    f.subCalculate();
+    LoadedWindow::SetUp(*mForm, 1);
+    LoadedWindow::NewWheel(*mForm);
+    LoadedWindow::Show(*mForm, LoadedWindow::Wait::Active);
 }
 
 void WindowFixture::focus(QWidget* widget) {
-    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        const int page = mForm->vsiLacewright()->indexOf(w);
-        if (page >= 0) {
-            mForm->vsiLacewright()->setCurrentIndex(page);
-        }
-    }
-    widget->setFocus(Qt::TabFocusReason);
+    LoadedWindow::Focus(*mForm, widget);
 }
 
-void WindowFixture::focusInput(int index) {
-    focus(mForm->txtBOX(index)->widget());
+void WindowFixture::focusInput(Input input) {
+    focus(mForm->txtBOX(input)->widget());
 }
 
-void WindowFixture::focusResult(int index) {
-    focus(mForm->txtVALUE(index)->widget());
+void WindowFixture::focusResult(Result result) {
+    focus(mForm->txtVALUE(result)->widget());
 }
 
-void WindowFixture::typeInto(int index, const QString& keys) {
-    focusInput(index);
-    QTest::keyClicks(mForm->txtBOX(index)->widget(), keys);
+void WindowFixture::typeInto(Input input, const QString& keys) {
+    focusInput(input);
+    QTest::keyClicks(mForm->txtBOX(input)->widget(), keys);
 }
 
-void WindowFixture::pick(int list, int position) {
+void WindowFixture::pick(List list, int position) {
     QComboBox* combo = mForm->cboBOX(list)->widget();
     focus(combo);
     while (combo->currentIndex() > position) {
@@ -68,28 +46,31 @@ void WindowFixture::pick(int list, int position) {
 
 void WindowFixture::typeWorkedExample() {
     mForm->mnuOPTIONS(0)->trigger();  // two decimal places
-    for (int index : {6, 4, 5, 2, 3, 7, 8, 9, 10}) {
-        typeInto(index, WorkedExample::Inputs.at(index - 2));
+    for (const Input input :
+         {Input::OverLocknuts, Input::LocknutToFlangeLeft, Input::LocknutToFlangeRight,
+          Input::FlangeDiameterLeft, Input::FlangeDiameterRight, Input::RimMeasurement1,
+          Input::RimMeasurement2, Input::SpokeTensionLeft, Input::SpokeTensionRight}) {
+        typeInto(input, WorkedExample::InputText(input));
     }
-    for (int list = 1; list <= 4; ++list) {
+    for (const List list : kAllLists) {
         pick(list, WorkedExample::ListPosition);
     }
 }
 
 QString WindowFixture::results() const {
     QStringList texts;
-    for (int index = 0; index <= 10; ++index) {
-        texts << mForm->resultText(index);
+    for (const Result result : kAllResults) {
+        texts << mForm->resultText(result);
     }
     return texts.join(QLatin1Char(' '));
 }
 
 void WindowFixture::markResult() {
-    mForm->txtVALUE(6)->setText(QStringLiteral("mark"));
+    mForm->txtVALUE(Result::RimDiameter)->setText(QStringLiteral("mark"));
 }
 
 bool WindowFixture::recalculated() const {
-    return mForm->resultText(6) != QStringLiteral("mark");
+    return mForm->resultText(Result::RimDiameter) != QStringLiteral("mark");
 }
 
 void WindowFixture::recordFileCommands() {

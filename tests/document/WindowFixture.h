@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/frmLacewright.h"
+#include "tests/support/LoadedWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QList>
@@ -20,13 +21,13 @@ public:
     TestSupport::Environment& environment() { return mEnvironment; }
 
     // Gives a box the focus as a Tab onto it would (showing its page), then types the keys.
-    void typeInto(int index, const QString& keys);
+    void typeInto(Input input, const QString& keys);
     // Moves the focus to a box as a Tab would, showing its page.
-    void focusInput(int index);
-    void focusResult(int index);
+    void focusInput(Input input);
+    void focusResult(Result result);
     void focus(QWidget* widget);
     // Picks an item of a list as the user does, with the keyboard.
-    void pick(int list, int position);
+    void pick(List list, int position);
     // Types the wheel of the worked example with two decimal places.
     void typeWorkedExample();
     QString results() const;  // the eleven results joined by blanks

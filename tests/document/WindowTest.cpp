@@ -56,7 +56,7 @@ private Q_SLOTS:
     void lists();
 
 private:
-    void setWheel(const QStringList& inputs);  // txtBOX(2..10) in order
+    void setWheel(const QStringList& inputs);  // the numeric inputs in kNumericInputs order
     std::unique_ptr<WindowFixture> mFixture;
 };
 
@@ -72,10 +72,13 @@ void WindowTest::cleanup() {
 }
 
 void WindowTest::setWheel(const QStringList& inputs) {
-    for (int i = 0; i < inputs.size(); ++i) {
-        mFixture->form().setInputText(i + 2, inputs.at(i));
+    for (std::size_t i = 0; i < kNumericInputs.size(); ++i) {
+        mFixture->form().setInputText(kNumericInputs.at(i), inputs.at(static_cast<qsizetype>(i)));
     }
 }
+
+using LoadedWindow::Control;
+using LoadedWindow::Other;
 
 namespace {
 
@@ -97,7 +100,8 @@ void WindowTest::workedExample() {
     QCOMPARE(f.lblERROR()->palette().color(QPalette::WindowText), QColor(Qt::white));
     QVERIFY(f.lblERROR()->font().bold());
     QVERIFY(f.mbChanged);
-    QCOMPARE(f.inputText(4), QStringLiteral("19.50"));  // reformatted on leaving
+    QCOMPARE(f.inputText(Input::LocknutToFlangeLeft),
+             QStringLiteral("19.50"));  // reformatted on leaving
 }
 
 void WindowTest::calculatorFailures_data() {
@@ -145,11 +149,13 @@ void WindowTest::emptyTensionsGiveTheGeometricLength() {
     frmLacewright& f = mFixture->form();
     f.setPDecimals(1);
     setWheel(WorkedExample::Inputs);
-    const double tensioned = f.resultText(0).toDouble() + f.resultText(2).toDouble();
-    f.setInputText(9, QString());
-    QCOMPARE(f.resultText(2), QStringLiteral("0.00"));
-    QVERIFY(qAbs(f.resultText(0).toDouble() - tensioned) <= 0.011);
-    QCOMPARE(f.resultText(1), QStringLiteral("291.38"));  // the right side keeps its tension
+    const double tensioned = f.resultText(Result::SpokeLengthLeft).toDouble() +
+                             f.resultText(Result::SpokeStretchLeft).toDouble();
+    f.setInputText(Input::SpokeTensionLeft, QString());
+    QCOMPARE(f.resultText(Result::SpokeStretchLeft), QStringLiteral("0.00"));
+    QVERIFY(qAbs(f.resultText(Result::SpokeLengthLeft).toDouble() - tensioned) <= 0.011);
+    QCOMPARE(f.resultText(Result::SpokeLengthRight),
+             QStringLiteral("291.38"));  // the right side keeps its tension
 }
 
 void WindowTest::runtimeErrorEndsThePass_data() {
@@ -167,7 +173,7 @@ void WindowTest::runtimeErrorEndsThePass() {
     for (int answer : answers) {
         mFixture->boxes().answer(answer);
     }
-    f.setListIndex(2, -1);  // no spoke diameter: step 7 cannot read a value
+    f.setListIndex(List::SpokeDiameter, -1);  // no spoke diameter: step 7 cannot read a value
     QCOMPARE(mFixture->boxes().boxes().size(), answers.size());
     for (const TestSupport::Box& box : mFixture->boxes().boxes()) {
         QVERIFY2(box.text.contains(QStringLiteral("subCalculate")), qPrintable(box.text));
@@ -179,7 +185,7 @@ void WindowTest::runtimeErrorEndsThePass() {
         QStringLiteral("292.63 291.38 0.54 0.59 30.500 15.000 601.000 184.31 185.07 23.01 23.11"));
     QCOMPARE(f.statusText(), QStringLiteral("No Errors in calculations"));
     QVERIFY(f.mbChanged);
-    QCOMPARE(f.mlLastListIndex[2], -1L);
+    QCOMPARE(f.mlLastListIndex[List::SpokeDiameter], -1L);
 }
 
 void WindowTest::overflowingInputIsReported() {
@@ -187,14 +193,14 @@ void WindowTest::overflowingInputIsReported() {
     f.setPDecimals(1);
     setWheel(WorkedExample::Inputs);
     mFixture->boxes().answer(MsgBox::Ignore);
-    f.setInputText(2, QStringLiteral("1e999"));
+    f.setInputText(Input::FlangeDiameterLeft, QStringLiteral("1e999"));
     QCOMPARE(mFixture->boxes().boxes().size(), 1);
     const QString text = mFixture->boxes().boxes().first().text;
     QVERIFY2(
         text.contains(QStringLiteral("Overflow")) && text.contains(QStringLiteral("subCalculate")),
         qPrintable(text));
     QCOMPARE(mFixture->results(), WorkedExampleResults);
-    QCOMPARE(f.inputText(2), QStringLiteral("1e999"));
+    QCOMPARE(f.inputText(Input::FlangeDiameterLeft), QStringLiteral("1e999"));
 }
 
 void WindowTest::pendingFailureShowsOnTheNextPass() {
@@ -202,40 +208,37 @@ void WindowTest::pendingFailureShowsOnTheNextPass() {
     f.setPDecimals(1);
     setWheel(WorkedExample::Inputs);
     mFixture->boxes().answer({MsgBox::Ignore, MsgBox::Ignore, MsgBox::Ignore});
-    f.setListIndex(2, -1);
-    f.setInputText(4, QStringLiteral("60"));    // fails in step 2, pass left at step 7
-    f.setInputText(4, QStringLiteral("19.5"));  // still failing: the flag is pending
-    QCOMPARE(f.resultText(4), QStringLiteral("0.00"));
+    f.setListIndex(List::SpokeDiameter, -1);
+    f.setInputText(Input::LocknutToFlangeLeft,
+                   QStringLiteral("60"));  // fails in step 2, pass left at step 7
+    f.setInputText(Input::LocknutToFlangeLeft,
+                   QStringLiteral("19.5"));  // still failing: the flag is pending
+    QCOMPARE(f.resultText(Result::CenterToFlangeLeft), QStringLiteral("0.00"));
     QCOMPARE(f.statusText(), QStringLiteral("No Errors in calculations"));
-    f.setListIndex(2, 2);  // a full pass: zeros, and the pending failure's text on red
+    f.setListIndex(List::SpokeDiameter,
+                   2);  // a full pass: zeros, and the pending failure's text on red
     QCOMPARE(mFixture->results(),
              QStringLiteral("0.00 0.00 0.00 0.00 0.00 0.00 601.00 0.00 0.00 0.00 0.00"));
     QCOMPARE(f.statusText(), QStringLiteral("Center to Flange less than Zero"));
     QVERIFY(f.statusIsError());
-    f.setInputText(9, QStringLiteral("100.0"));  // the pass after it computes normally
+    f.setInputText(Input::SpokeTensionLeft,
+                   QStringLiteral("100.0"));  // the pass after it computes normally
     QCOMPARE(mFixture->results(), WorkedExampleResults);
     QVERIFY(!f.statusIsError());
 }
 
 void WindowTest::hiddenWindowOnlyRefreshesStatus() {
     frmLacewright hidden;
-    hidden.mCalculator.SpokeHoleDiameter(2.4);
-    hidden.mCalculator.ModulasOfElasticity(21000);
-    hidden.setPDecimals(2);
-    for (int list = 1; list <= 4; ++list) {
-        hidden.setListIndex(list, 2);
-    }
-    for (int i = 0; i < WorkedExample::Inputs.size(); ++i) {
-        hidden.setInputText(i + 2, WorkedExample::Inputs.at(i));
-    }
-    for (int index = 0; index <= 10; ++index) {
-        QCOMPARE(hidden.resultText(index), QString());
+    LoadedWindow::SetUp(hidden, 2);
+    LoadedWindow::SetWorkedExample(hidden);
+    for (const Result result : kAllResults) {
+        QCOMPARE(hidden.resultText(result), QString());
     }
     QCOMPARE(hidden.statusText(), QStringLiteral("No Errors in calculations"));
     QVERIFY(!hidden.statusIsError());
     hidden.show();
     hidden.subCalculate();  // the first full pass, as start-up makes it
-    QCOMPARE(hidden.resultText(6), QStringLiteral("601.00"));
+    QCOMPARE(hidden.resultText(Result::RimDiameter), QStringLiteral("601.00"));
 }
 
 void WindowTest::decimals_data() {
@@ -277,9 +280,10 @@ void WindowTest::decimals() {
     QCOMPARE(int(f.miDecimals), decimals);
     QCOMPARE(f.msFormat, format);
     if (increases + decreases > 0) {
-        QCOMPARE(f.resultText(6), rim);
+        QCOMPARE(f.resultText(Result::RimDiameter), rim);
     }
-    QCOMPARE(f.inputText(4), QStringLiteral("19.5"));  // inputs keep their text
+    QCOMPARE(f.inputText(Input::LocknutToFlangeLeft),
+             QStringLiteral("19.5"));  // inputs keep their text
     QVERIFY(!f.mbChanged);
 }
 
@@ -318,23 +322,24 @@ void WindowTest::hubButtonToggles() {
 void WindowTest::rimButtonSwitchesRuleLabelsAndHelp() {
     frmLacewright& f = mFixture->form();
     setWheel({"44", "44", "19.5", "35", "100", "10", "1000", "100", "110"});
-    QCOMPARE(f.resultText(6), QStringLiteral("505.0"));
+    QCOMPARE(f.resultText(Result::RimDiameter), QStringLiteral("505.0"));
     f.mbChanged = false;
     mFixture->focus(f.cmdRIM());
     QTest::mouseClick(f.cmdRIM(), Qt::LeftButton);
     QVERIFY(f.pRim());
     QVERIFY(f.mbChanged);
     QCOMPARE(f.cmdRIM()->text(), QStringLiteral("C&ircumference"));
-    QCOMPARE(f.inputCaption(7), QStringLiteral("Depth to nipple:"));
-    QCOMPARE(f.inputCaption(8), QStringLiteral("Circumference:"));
+    QCOMPARE(f.inputCaption(Input::RimMeasurement1), QStringLiteral("Depth to nipple:"));
+    QCOMPARE(f.inputCaption(Input::RimMeasurement2), QStringLiteral("Circumference:"));
     QCOMPARE(f.rimPictureNumber(), 21);
     // The rim diameter follows the new rule at once: 1000 / pi - 2 * 10.
-    QCOMPARE(f.resultText(6), QStringLiteral("298.3"));
-    for (const QWidget* w : {f.txtBOX(7)->widget(), f.txtBOX(8)->widget(), f.txtVALUE(6)->widget(),
-                             static_cast<QWidget*>(f.cmdRIM())}) {
+    QCOMPARE(f.resultText(Result::RimDiameter), QStringLiteral("298.3"));
+    for (const QWidget* w :
+         {f.txtBOX(Input::RimMeasurement1)->widget(), f.txtBOX(Input::RimMeasurement2)->widget(),
+          f.txtVALUE(Result::RimDiameter)->widget(), static_cast<QWidget*>(f.cmdRIM())}) {
         QCOMPARE(frmLacewright::helpContextOf(w), 7);
     }
-    const QList<QLabel*> labels = f.vseLACEWRIGHT(2)->findChildren<QLabel*>();
+    const QList<QLabel*> labels = f.vseLACEWRIGHT(Panel::RimPage)->findChildren<QLabel*>();
     const auto shows = [&labels](const QString& text) {
         return std::any_of(labels.begin(), labels.end(),
                            [&text](const QLabel* l) { return l->text() == text; });
@@ -344,10 +349,11 @@ void WindowTest::rimButtonSwitchesRuleLabelsAndHelp() {
     QVERIFY(!shows(QStringLiteral("1st measurement:")));
     QTest::mouseClick(f.cmdRIM(), Qt::LeftButton);
     QVERIFY(!f.pRim());
-    QCOMPARE(f.inputCaption(7), QStringLiteral("1st measurement:"));
+    QCOMPARE(f.inputCaption(Input::RimMeasurement1), QStringLiteral("1st measurement:"));
     QCOMPARE(frmLacewright::helpContextOf(f.cmdRIM()), 8);
-    QCOMPARE(f.resultText(6), QStringLiteral("505.0"));
-    QCOMPARE(f.inputText(7), QStringLiteral("10"));  // the inputs keep their texts
+    QCOMPARE(f.resultText(Result::RimDiameter), QStringLiteral("505.0"));
+    QCOMPARE(f.inputText(Input::RimMeasurement1),
+             QStringLiteral("10"));  // the inputs keep their texts
 }
 
 void WindowTest::missingPictureIsReported_data() {
@@ -362,9 +368,10 @@ void WindowTest::missingPictureIsReported() {
     WheelDocument document;
     document.cmdHUB = f.cmdHUB();
     document.cmdRIM = f.cmdRIM();
-    document.txtBOX = {f.txtBOX(1), f.txtBOX(1), f.txtBOX(2), f.txtBOX(3), f.txtBOX(4), f.txtBOX(5),
-                       f.txtBOX(6), f.txtBOX(7), f.txtBOX(8), f.txtBOX(9), f.txtBOX(10)};
-    document.txtVALUE[6] = f.txtVALUE(6);
+    for (const Input input : kAllInputs) {
+        document.txtBOX[input] = f.txtBOX(input);
+    }
+    document.txtVALUE[Result::RimDiameter] = f.txtVALUE(Result::RimDiameter);
     const auto missing = [](int) { RuntimeErrors::raise(RuntimeErrors::InvalidPicture); };
     mFixture->boxes().answer(MsgBox::Ignore);
     if (rim) {
@@ -379,8 +386,8 @@ void WindowTest::missingPictureIsReported() {
     // The steps before it stand; those after it are not done.
     if (rim) {
         QCOMPARE(f.cmdRIM()->text(), QStringLiteral("C&ircumference"));
-        QCOMPARE(f.inputCaption(8), QStringLiteral("Circumference:"));
-        QCOMPARE(frmLacewright::helpContextOf(f.txtBOX(7)->widget()), 8);
+        QCOMPARE(f.inputCaption(Input::RimMeasurement2), QStringLiteral("Circumference:"));
+        QCOMPARE(frmLacewright::helpContextOf(f.txtBOX(Input::RimMeasurement1)->widget()), 8);
     } else {
         QCOMPARE(f.cmdHUB()->text(), QStringLiteral("&Rear"));
     }
@@ -412,7 +419,7 @@ void WindowTest::diagramFollowsTheLastMode() {
             fresh.setPHub(mode);
         }
     }
-    const ElasticPanel* page = fresh.vseLACEWRIGHT(rim ? 2 : 1);
+    const ElasticPanel* page = fresh.vseLACEWRIGHT(rim ? Panel::RimPage : Panel::HubPage);
     const QImage expected =
         Pictures::Render(picture, QSize(351, 261), fresh.devicePixelRatioF()).toImage();
     QCOMPARE(page->Picture().toImage(), expected);
@@ -425,16 +432,16 @@ void WindowTest::freshWindow() {
     QCOMPARE(fresh.windowTitle(), QStringLiteral("Lacewright"));
     QCOMPARE(fresh.statusText(), QStringLiteral("Error"));
     QVERIFY(fresh.statusIsError());
-    for (int list = 1; list <= 4; ++list) {
+    for (const List list : kAllLists) {
         QCOMPARE(fresh.listIndex(list), -1);
-        QCOMPARE(fresh.mlLastListIndex.at(list), -1L);
+        QCOMPARE(fresh.mlLastListIndex[list], -1L);
     }
     QVERIFY(fresh.pHub());
     QVERIFY(!fresh.pRim());
     QCOMPARE(fresh.hubPictureNumber(), 19);
     QCOMPARE(fresh.rimPictureNumber(), 22);
-    QVERIFY(!fresh.vseLACEWRIGHT(1)->Picture().isNull());
-    QVERIFY(!fresh.vseLACEWRIGHT(3)->Picture().isNull());
+    QVERIFY(!fresh.vseLACEWRIGHT(Panel::HubPage)->Picture().isNull());
+    QVERIFY(!fresh.vseLACEWRIGHT(Panel::SpokePicture)->Picture().isNull());
     QCOMPARE(fresh.vsiLacewright()->Caption(),
              QStringLiteral("Spoke Information|Hub Dimensions|Rim Measurements"));
     QCOMPARE(fresh.vsiLacewright()->count(), 3);
@@ -451,58 +458,57 @@ void WindowTest::freshWindow() {
 }
 
 void WindowTest::layout_data() {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<Control>("control");
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<bool>("onDiagram");
-    QTest::newRow("description") << "txtBOX1" << QRect(120, 270, 2985, 675) << false;
-    QTest::newRow("left flange") << "txtBOX2" << QRect(840, 780, 600, 195) << true;
-    QTest::newRow("right flange") << "txtBOX3" << QRect(3780, 780, 600, 195) << true;
-    QTest::newRow("left locknut") << "txtBOX4" << QRect(1170, 3060, 600, 195) << true;
-    QTest::newRow("right locknut") << "txtBOX5" << QRect(3465, 3060, 600, 195) << true;
-    QTest::newRow("over locknuts") << "txtBOX6" << QRect(2835, 3510, 585, 195) << true;
-    QTest::newRow("rim first") << "txtBOX7" << QRect(2355, 1110, 600, 195) << true;
-    QTest::newRow("rim second") << "txtBOX8" << QRect(2355, 2835, 600, 210) << true;
-    QTest::newRow("left tension") << "txtBOX9" << QRect(2220, 3540, 1200, 315) << false;
-    QTest::newRow("right tension") << "txtBOX10" << QRect(3480, 3540, 1200, 315) << false;
-    QTest::newRow("left length") << "txtVALUE0" << QRect(120, 810, 1110, 315) << false;
-    QTest::newRow("right stiffness") << "txtVALUE10" << QRect(1275, 2610, 1110, 315) << false;
-    QTest::newRow("left center") << "txtVALUE4" << QRect(2010, 3060, 585, 195) << true;
-    QTest::newRow("right center") << "txtVALUE5" << QRect(2730, 3060, 585, 195) << true;
-    QTest::newRow("rim diameter") << "txtVALUE6" << QRect(2355, 1875, 600, 195) << true;
-    QTest::newRow("hub button") << "cmdHUB" << QRect(4110, 3570, 1170, 375) << false;
-    QTest::newRow("rim button") << "cmdRIM" << QRect(4095, 3570, 1185, 375) << false;
-    QTest::newRow("status") << "lblERROR" << QRect(105, 4260, 3210, 270) << false;
-    QTest::newRow("tabs") << "vsiLacewright" << QRect(3420, 60, 5535, 4485) << false;
+    QTest::newRow("description") << Control(Input::Description) << QRect(120, 270, 2985, 675)
+                                 << false;
+    QTest::newRow("left flange") << Control(Input::FlangeDiameterLeft) << QRect(840, 780, 600, 195)
+                                 << true;
+    QTest::newRow("right flange") << Control(Input::FlangeDiameterRight)
+                                  << QRect(3780, 780, 600, 195) << true;
+    QTest::newRow("left locknut") << Control(Input::LocknutToFlangeLeft)
+                                  << QRect(1170, 3060, 600, 195) << true;
+    QTest::newRow("right locknut")
+        << Control(Input::LocknutToFlangeRight) << QRect(3465, 3060, 600, 195) << true;
+    QTest::newRow("over locknuts")
+        << Control(Input::OverLocknuts) << QRect(2835, 3510, 585, 195) << true;
+    QTest::newRow("rim first") << Control(Input::RimMeasurement1) << QRect(2355, 1110, 600, 195)
+                               << true;
+    QTest::newRow("rim second") << Control(Input::RimMeasurement2) << QRect(2355, 2835, 600, 210)
+                                << true;
+    QTest::newRow("left tension") << Control(Input::SpokeTensionLeft)
+                                  << QRect(2220, 3540, 1200, 315) << false;
+    QTest::newRow("right tension")
+        << Control(Input::SpokeTensionRight) << QRect(3480, 3540, 1200, 315) << false;
+    QTest::newRow("left length") << Control(Result::SpokeLengthLeft) << QRect(120, 810, 1110, 315)
+                                 << false;
+    QTest::newRow("right stiffness")
+        << Control(Result::TorsionalStiffnessRight) << QRect(1275, 2610, 1110, 315) << false;
+    QTest::newRow("left center") << Control(Result::CenterToFlangeLeft)
+                                 << QRect(2010, 3060, 585, 195) << true;
+    QTest::newRow("right center") << Control(Result::CenterToFlangeRight)
+                                  << QRect(2730, 3060, 585, 195) << true;
+    QTest::newRow("rim diameter") << Control(Result::RimDiameter) << QRect(2355, 1875, 600, 195)
+                                  << true;
+    QTest::newRow("hub button") << Control(Other::HubButton) << QRect(4110, 3570, 1170, 375)
+                                << false;
+    QTest::newRow("rim button") << Control(Other::RimButton) << QRect(4095, 3570, 1185, 375)
+                                << false;
+    QTest::newRow("status") << Control(Other::Status) << QRect(105, 4260, 3210, 270) << false;
+    QTest::newRow("tabs") << Control(Other::TabControl) << QRect(3420, 60, 5535, 4485) << false;
 }
 
 void WindowTest::layout() {
-    QFETCH(QString, control);
+    QFETCH(Control, control);
     QFETCH(QRect, twips);
     QFETCH(bool, onDiagram);
-    frmLacewright& f = mFixture->form();
-    QWidget* widget = nullptr;
-    TextBox* box = nullptr;
-    if (control.startsWith(QStringLiteral("txtBOX"))) {
-        box = f.txtBOX(control.mid(6).toInt());
-    } else if (control.startsWith(QStringLiteral("txtVALUE"))) {
-        box = f.txtVALUE(control.mid(8).toInt());
-    }
-    if (box != nullptr) {
-        widget = box->widget();
-    } else if (control == QStringLiteral("cmdHUB")) {
-        widget = f.cmdHUB();
-    } else if (control == QStringLiteral("cmdRIM")) {
-        widget = f.cmdRIM();
-    } else if (control == QStringLiteral("lblERROR")) {
-        widget = f.lblERROR();
-    } else {
-        widget = f.vsiLacewright();
-    }
+    QWidget* widget = LoadedWindow::WidgetOf(mFixture->form(), control);
     QCOMPARE(widget->geometry(), Twips::toPixels(twips.x(), twips.y(), twips.width(),
                                                  twips.height(), widget->parentWidget()));
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         QCOMPARE(edit->hasFrame(), !onDiagram);
-        const bool input = control.startsWith(QStringLiteral("txtBOX"));
+        const bool input = std::holds_alternative<Input>(control.index);
         QCOMPARE(edit->isReadOnly(), !input);
         if (!input) {
             QCOMPARE(edit->cursor().shape(), Qt::ArrowCursor);
@@ -514,30 +520,32 @@ void WindowTest::layout() {
 }
 
 void WindowTest::lists_data() {
-    QTest::addColumn<int>("list");
+    QTest::addColumn<List>("list");
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QList<long>>("values");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("spoke count") << 1
+    QTest::newRow("spoke count") << List::SpokeCount
                                  << QStringList{"24 spokes", "28 spokes", "32 spokes", "36 spokes",
                                                 "40 spokes"}
                                  << QList<long>{24, 28, 32, 36, 40} << "Spoke count:";
     QTest::newRow("spoke diameter")
-        << 2 << QStringList{"2.00 mm 14 gauge",          "2.00 mm Blades 14 gauge",
-                            "1.80 mm DB 14/15/14 gauge", "1.80 mm 15 gauge",
-                            "1.80 mm Blades 15 gauge",   "1.60 mm DB 14/16/14 gauge",
-                            "1.60 mm DB 15/16/15 gauge", "1.60 mm 16 gauge",
-                            "1.40 mm DB 15/17/15 gauge"}
+        << List::SpokeDiameter
+        << QStringList{"2.00 mm 14 gauge",          "2.00 mm Blades 14 gauge",
+                       "1.80 mm DB 14/15/14 gauge", "1.80 mm 15 gauge",
+                       "1.80 mm Blades 15 gauge",   "1.60 mm DB 14/16/14 gauge",
+                       "1.60 mm DB 15/16/15 gauge", "1.60 mm 16 gauge",
+                       "1.40 mm DB 15/17/15 gauge"}
         << QList<long>{200, 199, 181, 180, 179, 162, 161, 160, 142} << "Spoke diameter:";
-    for (int list : {3, 4}) {
-        QTest::newRow(list == 3 ? "left lacing" : "right lacing")
+    for (const List list : {List::LacingPatternLeft, List::LacingPatternRight}) {
+        const bool left = list == List::LacingPatternLeft;
+        QTest::newRow(left ? "left lacing" : "right lacing")
             << list << QStringList{"Radial", "2 cross", "3 cross", "4 cross"}
-            << QList<long>{0, 2, 3, 4} << (list == 3 ? "Lacing pattern:" : "");
+            << QList<long>{0, 2, 3, 4} << (left ? "Lacing pattern:" : "");
     }
 }
 
 void WindowTest::lists() {
-    QFETCH(int, list);
+    QFETCH(List, list);
     QFETCH(QStringList, items);
     QFETCH(QList<long>, values);
     QFETCH(QString, caption);

@@ -2,11 +2,13 @@
 #include "document/frmLacewright.h"
 #include "errors/ErrorHandler.h"
 #include "files/FileCommands.h"
+#include "files/WheelFile.h"
 #include "files/WheelFileReader.h"
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/MousePointer.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/LoadedWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -20,6 +22,8 @@
 #include <sys/stat.h>
 
 namespace {
+
+using WheelFile::Field;
 
 enum Menu : int { New = 0, Open = 1, Save = 2, SaveAs = 3, Exit = 7, CloseBox = -1 };
 
@@ -59,16 +63,16 @@ struct WheelState {
 
 WheelState stateOf(const frmLacewright& form) {
     WheelState s;
-    for (int i = 1; i <= 10; ++i) {
-        s.inputs << form.inputText(i);
+    for (const Input input : kAllInputs) {
+        s.inputs << form.inputText(input);
     }
-    for (int i = 1; i <= 4; ++i) {
-        s.lists << form.listIndex(i);
+    for (const List list : kAllLists) {
+        s.lists << form.listIndex(list);
     }
     s.hub = form.pHub();
     s.rim = form.pRim();
-    for (int i = 0; i <= 10; ++i) {
-        s.results << form.resultText(i);
+    for (const Result result : kAllResults) {
+        s.results << form.resultText(result);
     }
     return s;
 }
@@ -80,9 +84,7 @@ class Window {
 public:
     Window() : mForm(std::make_unique<frmLacewright>()) {
         frmLacewright& f = *mForm;
-        f.mCalculator.SpokeHoleDiameter(2.4);
-        f.mCalculator.ModulasOfElasticity(21000);
-        f.setPDecimals(1);
+        LoadedWindow::SetUp(f, 1);
         frmLacewright::Commands others;
         others.unload = [this] { ++mUnloads; };
         InstallFileCommands(f, {}, others);
@@ -99,11 +101,7 @@ public:
         });
         f.mnuFILE_Click(New);
         f.mbChanged = false;
-        f.show();
-        if (!QTest::qWaitForWindowExposed(&f)) {
-            QTest::qFail("the window was not shown", __FILE__, __LINE__);
-        }
-        f.subCalculate();
+        LoadedWindow::Show(f, LoadedWindow::Wait::Exposed);
     }
 
     frmLacewright& form() { return *mForm; }
@@ -119,14 +117,15 @@ public:
 
     // A rear wheel measured by circumference, its inputs in the current format.
     void enterRearWheel(const QString& description) {
+        // In the order of kNumericInputs, of kAllLists.
         const std::array<double, 9> values{44, 45.5, 19.25, 35.125, 130, 8.5, 1884.956, 100, 110};
-        mForm->setInputText(1, description);
-        for (int i = 2; i <= 10; ++i) {
-            mForm->setInputText(i, FormatNumber(values.at(i - 2), mForm->msFormat));
+        mForm->setInputText(Input::Description, description);
+        for (std::size_t i = 0; i < kNumericInputs.size(); ++i) {
+            mForm->setInputText(kNumericInputs.at(i), FormatNumber(values.at(i), mForm->msFormat));
         }
         const std::array<int, 4> lists{3, 1, 0, 3};
-        for (int i = 1; i <= 4; ++i) {
-            mForm->setListIndex(i, lists.at(i - 1));
+        for (std::size_t i = 0; i < kAllLists.size(); ++i) {
+            mForm->setListIndex(kAllLists.at(i), lists.at(i));
         }
         mForm->setPHub(false);
         mForm->setPRim(true);
@@ -163,14 +162,14 @@ QString scanError(long number, const QString& description) {
     return modUtility::ErrorMessageText(number, description, QStringLiteral("vsaLACEWRIGHT_Scan"));
 }
 
-// A line of comma-separated fields with field n (2..17) replaced.
-QByteArray withField(const QByteArray& line, int field, const QByteArray& text) {
+// A line of comma-separated fields with one field other than the header replaced.
+QByteArray withField(const QByteArray& line, Field field, const QByteArray& text) {
     QList<QByteArray> fields = line.split(',');
-    fields[field - 1] = " " + text;
+    fields[static_cast<int>(field) - static_cast<int>(Field::Header)] = " " + text;
     return fields.join(',');
 }
 
-QByteArray exampleWith(int field, const QByteArray& text) {
+QByteArray exampleWith(Field field, const QByteArray& text) {
     return withField(kExampleLine, field, text);
 }
 
@@ -261,7 +260,7 @@ void FileCommandsTest::roundTrip() {
     QVERIFY(w.state() != saved);
     w.open(path);
     QCOMPARE(w.state(), saved);
-    QCOMPARE(w.form().inputText(1), description);
+    QCOMPARE(w.form().inputText(Input::Description), description);
     QCOMPARE(w.form().msFilename, path);
     QCOMPARE(w.form().mbChanged, false);
     QCOMPARE(w.form().windowTitle(), QStringLiteral("Lacewright - [rear.lwd]"));
@@ -271,12 +270,11 @@ void FileCommandsTest::roundTrip() {
 void FileCommandsTest::exampleLineByteForByte() {
     Window& w = *mWindow;
     w.setDecimals(2);
-    const QStringList inputs{"Front wheel", "38",  "38",  "17.5", "17.5",
-                             "100",         "595", "597", "100",  "100"};
-    for (int i = 1; i <= 10; ++i) {
-        w.form().setInputText(
-            i,
-            i == 1 ? inputs.at(0) : FormatNumber(inputs.at(i - 1).toDouble(), w.form().msFormat));
+    // In the order of kNumericInputs.
+    const std::array<double, 9> inputs{38, 38, 17.5, 17.5, 100, 595, 597, 100, 100};
+    w.form().setInputText(Input::Description, QStringLiteral("Front wheel"));
+    for (std::size_t i = 0; i < kNumericInputs.size(); ++i) {
+        w.form().setInputText(kNumericInputs.at(i), FormatNumber(inputs.at(i), w.form().msFormat));
     }
     w.choose(w.environment().path(QStringLiteral("front.lwd")));
     w.form().mnuFILE_Click(SaveAs);
@@ -300,7 +298,7 @@ void FileCommandsTest::newWheelSavedAsUntitledAndOpenedAgain() {
         w.environment().writeFile(QStringLiteral("untitled.lwd"), "an older untitled wheel\r\n");
         w.boxes().answer(MsgBox::OK);
     }
-    w.form().setInputText(2, QStringLiteral("38"));
+    w.form().setInputText(Input::FlangeDiameterLeft, QStringLiteral("38"));
     w.form().mbChanged = false;
     w.form().mnuFILE_Click(New);
     QVERIFY(w.form().mbChanged);
@@ -314,14 +312,14 @@ void FileCommandsTest::newWheelSavedAsUntitledAndOpenedAgain() {
     QCOMPARE(w.form().mbChanged, false);
     QCOMPARE(w.form().windowTitle(), QStringLiteral("Lacewright - [untitled.lwd]"));
     // Saved again, the wheel's own file is replaced without a question.
-    w.form().setInputText(1, QStringLiteral("again"));
+    w.form().setInputText(Input::Description, QStringLiteral("again"));
     w.form().mnuFILE_Click(Save);
     QCOMPARE(w.form().mbChanged, false);
     w.open(untitled);
-    for (int i = 2; i <= 10; ++i) {
-        QCOMPARE(w.form().inputText(i), QStringLiteral("0.0"));
+    for (const Input input : kNumericInputs) {
+        QCOMPARE(w.form().inputText(input), QStringLiteral("0.0"));
     }
-    QCOMPARE(w.form().inputText(1), QStringLiteral("again"));
+    QCOMPARE(w.form().inputText(Input::Description), QStringLiteral("again"));
 }
 
 // Cancel in the replace question keeps the other wheel's file and this wheel unsaved and
@@ -339,7 +337,7 @@ void FileCommandsTest::untitledWheelNotReplacedOnCancel() {
     const QString untitled = w.environment().path(QStringLiteral("untitled.lwd"));
     const QByteArray other = kExampleLine + "\r\n";
     w.environment().writeFile(QStringLiteral("untitled.lwd"), other);
-    w.form().setInputText(1, QStringLiteral("second new wheel"));
+    w.form().setInputText(Input::Description, QStringLiteral("second new wheel"));
     QVERIFY(w.form().mbChanged);
     if (command == New) {
         w.boxes().answer(MsgBox::Yes);
@@ -348,12 +346,12 @@ void FileCommandsTest::untitledWheelNotReplacedOnCancel() {
     w.form().mnuFILE_Click(command);
     QCOMPARE(w.environment().readFile(QStringLiteral("untitled.lwd")), other);
     QCOMPARE(w.form().mbChanged, true);
-    QCOMPARE(w.form().inputText(1), QStringLiteral("second new wheel"));
+    QCOMPARE(w.form().inputText(Input::Description), QStringLiteral("second new wheel"));
     QCOMPARE(boxTexts(w.boxes()).last(), "Replace contents of " + untitled.toLower() + "?");
 
     w.open(untitled);
-    QCOMPARE(w.form().inputText(1), QStringLiteral("Front wheel"));
-    w.form().setInputText(1, QStringLiteral("Front wheel, trued"));
+    QCOMPARE(w.form().inputText(Input::Description), QStringLiteral("Front wheel"));
+    w.form().setInputText(Input::Description, QStringLiteral("Front wheel, trued"));
     const qsizetype boxesBefore = w.boxes().boxes().size();
     w.form().mnuFILE_Click(Save);
     QCOMPARE(w.boxes().boxes().size(), boxesBefore);
@@ -365,14 +363,15 @@ void FileCommandsTest::untitledWheelNotReplacedOnCancel() {
 void FileCommandsTest::windows1252FileSavedAsUtf8() {
     Window& w = *mWindow;
     w.setDecimals(2);
-    w.environment().writeFile(QStringLiteral("old.lwd"),
-                              exampleWith(2, "\"Roue l\xe9g\xe8re \x80 \x93x\x94\"") + "\r\n");
+    w.environment().writeFile(
+        QStringLiteral("old.lwd"),
+        exampleWith(Field::Description, "\"Roue l\xe9g\xe8re \x80 \x93x\x94\"") + "\r\n");
     w.open(w.environment().path(QStringLiteral("old.lwd")));
     const QString description = QStringLiteral("Roue légère € “x”");
-    QCOMPARE(w.form().inputText(1), description);
+    QCOMPARE(w.form().inputText(Input::Description), description);
     w.form().mnuFILE_Click(Save);
     QCOMPARE(w.environment().readFile(QStringLiteral("old.lwd")),
-             exampleWith(2, "\"" + description.toUtf8() + "\"") + "\r\n");
+             exampleWith(Field::Description, "\"" + description.toUtf8() + "\"") + "\r\n");
 }
 
 void FileCommandsTest::refusedFileKeepsTheWheel_data() {
@@ -461,11 +460,9 @@ void FileCommandsTest::startUpRefusalLeavesANewWheel() {
     Window& w = *mWindow;
     const WheelState fresh = w.state();
     frmLacewright starting;
-    starting.mCalculator.SpokeHoleDiameter(2.4);
-    starting.mCalculator.ModulasOfElasticity(21000);
-    starting.setPDecimals(1);
+    LoadedWindow::SetUp(starting, 1);
     InstallFileCommands(starting, {});
-    QCOMPARE(starting.listIndex(1), -1);
+    QCOMPARE(starting.listIndex(List::SpokeCount), -1);
     if (exists) {
         w.environment().writeFile(QStringLiteral("last.lwd"), bytes);
     }
@@ -486,7 +483,7 @@ void FileCommandsTest::oddFields_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QList<int>>("answers");
     QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<int>("inputsRead");  // how many of txtBOX(1..10) were set from the file
+    QTest::addColumn<int>("inputsRead");  // how many of the ten inputs were set from the file
     QTest::addColumn<int>("listsRead");
     QTest::addColumn<bool>("modesRead");
     const QList<int> none;
@@ -496,17 +493,17 @@ void FileCommandsTest::oddFields_data() {
     QTest::newRow("CR-only line ends")
         << kExampleLine + "\r" + QByteArray(kExampleLine).replace("Front", "Other") + "\r" << none
         << QStringList{} << 10 << 4 << true;
-    QTest::newRow("1e400 in a number") << exampleWith(4, "1e400") << ignore
+    QTest::newRow("1e400 in a number") << exampleWith(Field::FlangeDiameterRight, "1e400") << ignore
                                        << QStringList{scanError(6, "Overflow")} << 2 << 0 << false;
     QTest::newRow("1e400 as a list position")
-        << exampleWith(12, "1e400") << ignore << QStringList{scanError(6, "Overflow")} << 10 << 0
-        << false;
+        << exampleWith(Field::SpokeCount, "1e400") << ignore
+        << QStringList{scanError(6, "Overflow")} << 10 << 0 << false;
     QTest::newRow("list position 99")
-        << exampleWith(13, "99") << ignore << QStringList{scanError(380, "Invalid property value")}
-        << 10 << 1 << false;
+        << exampleWith(Field::SpokeDiameter, "99") << ignore
+        << QStringList{scanError(380, "Invalid property value")} << 10 << 1 << false;
     QTest::newRow("list position -7")
-        << exampleWith(12, "-7") << ignore << QStringList{scanError(380, "Invalid property value")}
-        << 10 << 0 << false;
+        << exampleWith(Field::SpokeCount, "-7") << ignore
+        << QStringList{scanError(380, "Invalid property value")} << 10 << 0 << false;
 }
 
 // Wheel files with odd line ends read whole; a field the window refuses is reported under the
@@ -545,26 +542,33 @@ void FileCommandsTest::oddFields() {
 
 void FileCommandsTest::numbersAndPositions_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("inputs");  // txtBOX(2..3)
+    QTest::addColumn<QStringList>("inputs");  // the two flange diameters
     QTest::addColumn<QList<int>>("lists");
     QTest::addColumn<bool>("hub");
     QTest::addColumn<bool>("rim");
-    QTest::newRow("-0") << withField(withField(exampleWith(3, "-0"), 4, "-0.0"), 15, "-0")
+    QTest::newRow("-0") << withField(withField(exampleWith(Field::FlangeDiameterLeft, "-0"),
+                                               Field::FlangeDiameterRight, "-0.0"),
+                                     Field::LacingPatternRight, "-0")
                         << QStringList{"0.0", "0.0"} << QList<int>{2, 2, 2, 0} << true << false;
     QTest::newRow("rounded, halves to even")
-        << withField(withField(withField(exampleWith(12, "2.5"), 13, "0.5"), 14, "1.5"), 15, "3.49")
+        << withField(withField(withField(exampleWith(Field::SpokeCount, "2.5"),
+                                         Field::SpokeDiameter, "0.5"),
+                               Field::LacingPatternLeft, "1.5"),
+                     Field::LacingPatternRight, "3.49")
         << QStringList{"38.0", "38.0"} << QList<int>{2, 0, 2, 3} << true << false;
     QTest::newRow("decimals of the window")
-        << withField(exampleWith(3, "12.3456"), 4, "7.06") << QStringList{"12.3", "7.1"}
-        << QList<int>{2, 2, 2, 2} << true << false;
+        << withField(exampleWith(Field::FlangeDiameterLeft, "12.3456"), Field::FlangeDiameterRight,
+                     "7.06")
+        << QStringList{"12.3", "7.1"} << QList<int>{2, 2, 2, 2} << true << false;
     QTest::newRow("text before a number")
-        << withField(exampleWith(3, "abc"), 4, "5mm") << QStringList{"0.0", "5.0"}
-        << QList<int>{2, 2, 2, 2} << true << false;
+        << withField(exampleWith(Field::FlangeDiameterLeft, "abc"), Field::FlangeDiameterRight,
+                     "5mm")
+        << QStringList{"0.0", "5.0"} << QList<int>{2, 2, 2, 2} << true << false;
     QTest::newRow("modes holding text")
-        << withField(exampleWith(16, "front"), 17, "yes") << QStringList{"38.0", "38.0"}
-        << QList<int>{2, 2, 2, 2} << false << false;
+        << withField(exampleWith(Field::Hub, "front"), Field::Rim, "yes")
+        << QStringList{"38.0", "38.0"} << QList<int>{2, 2, 2, 2} << false << false;
     QTest::newRow("modes of 1 and 0.5")
-        << withField(exampleWith(16, "1"), 17, "0.5") << QStringList{"38.0", "38.0"}
+        << withField(exampleWith(Field::Hub, "1"), Field::Rim, "0.5") << QStringList{"38.0", "38.0"}
         << QList<int>{2, 2, 2, 2} << true << true;
 }
 
@@ -579,7 +583,9 @@ void FileCommandsTest::numbersAndPositions() {
     Window& w = *mWindow;
     w.environment().writeFile(QStringLiteral("odd.lwd"), bytes + "\r\n");
     w.open(w.environment().path(QStringLiteral("odd.lwd")));
-    QCOMPARE((QStringList{w.form().inputText(2), w.form().inputText(3)}), inputs);
+    QCOMPARE((QStringList{w.form().inputText(Input::FlangeDiameterLeft),
+                          w.form().inputText(Input::FlangeDiameterRight)}),
+             inputs);
     QCOMPARE(w.state().lists, lists);
     QCOMPARE(w.form().pHub(), hub);
     QCOMPARE(w.form().pRim(), rim);
@@ -590,8 +596,9 @@ void FileCommandsTest::numbersAndPositions() {
 // and reports so.
 void FileCommandsTest::listPositionMinusOneClears() {
     Window& w = *mWindow;
-    w.environment().writeFile(QStringLiteral("odd.lwd"), exampleWith(15, "-1"));
-    w.form().setListIndex(4, 3);
+    w.environment().writeFile(QStringLiteral("odd.lwd"),
+                              exampleWith(Field::LacingPatternRight, "-1"));
+    w.form().setListIndex(List::LacingPatternRight, 3);
     w.form().mbChanged = false;
     w.boxes().answer(MsgBox::Ignore);
     w.open(w.environment().path(QStringLiteral("odd.lwd")));
@@ -627,7 +634,7 @@ void FileCommandsTest::saveQuestion() {
     w.environment().writeFile(QStringLiteral("other.lwd"),
                               QByteArray(kExampleLine).replace("Front", "Other") + "\r\n");
     w.open(front);
-    w.form().setInputText(1, QStringLiteral("Front wheel, retensioned"));
+    w.form().setInputText(Input::Description, QStringLiteral("Front wheel, retensioned"));
     QVERIFY(w.form().mbChanged);
     const WheelState changed = w.state();
     w.boxes().clear();
@@ -659,13 +666,13 @@ void FileCommandsTest::saveQuestion() {
     }
     switch (command) {
         case New:
-            QCOMPARE(w.form().inputText(1), QString());
+            QCOMPARE(w.form().inputText(Input::Description), QString());
             QCOMPARE(w.form().msFilename, FileCommands::UntitledPath());
             QVERIFY(w.form().mbChanged);
             QCOMPARE(w.form().windowTitle(), QStringLiteral("Lacewright - [untitled.lwd]"));
             break;
         case Open:
-            QCOMPARE(w.form().inputText(1), QStringLiteral("Other wheel"));
+            QCOMPARE(w.form().inputText(Input::Description), QStringLiteral("Other wheel"));
             QCOMPARE(w.form().msFilename, other);
             QVERIFY(!w.form().mbChanged);
             break;
@@ -700,7 +707,7 @@ void FileCommandsTest::dialogsCancelled() {
     Window& w = *mWindow;
     w.environment().writeFile(QStringLiteral("front.lwd"), kExampleLine + "\r\n");
     w.open(w.environment().path(QStringLiteral("front.lwd")));
-    w.form().setInputText(1, QStringLiteral("changed"));
+    w.form().setInputText(Input::Description, QStringLiteral("changed"));
     w.form().setWindowTitle(QString());
     const WheelState before = w.state();
     if (command == Open) {
@@ -753,7 +760,7 @@ void FileCommandsTest::saveAsOntoAFolderThatCannotBeWritten() {
         QSKIP("no folder here refuses new files");
     }
     Window& w = *mWindow;
-    w.form().setInputText(1, QStringLiteral("changed"));
+    w.form().setInputText(Input::Description, QStringLiteral("changed"));
     w.boxes().answer(MsgBox::OK);
     w.choose(folder + "/front.lwd");
     w.form().mnuFILE_Click(SaveAs);
@@ -771,7 +778,7 @@ void FileCommandsTest::interruptedSaveKeepsTheOldFile() {
     Window& w = *mWindow;
     w.environment().writeFile(QStringLiteral("front.lwd"), kExampleLine + "\r\n");
     w.open(w.environment().path(QStringLiteral("front.lwd")));
-    w.form().setInputText(1, QString(16192, QChar('x')));
+    w.form().setInputText(Input::Description, QString(16192, QChar('x')));
     w.boxes().answer(MsgBox::Ignore);
     {
         TestSupport::FileSizeLimit limit(4096);

@@ -95,7 +95,7 @@ void WheelFileTest::emptyWheelLine() {
 void WheelFileTest::blanksTrimmedOnly() {
     WheelFile::WheelFields wheel;
     wheel.description = QStringLiteral("  \tA  b\t ");
-    wheel.inputs[0] = QStringLiteral(" 38.5 ");
+    wheel.input(WheelFile::Field::FlangeDiameterLeft) = QStringLiteral(" 38.5 ");
     wheel.listPositions = {-1, 0, 7, 3};
     wheel.hub = false;
     wheel.rim = true;
@@ -176,7 +176,9 @@ void WheelFileTest::descriptionRoundTrip() {
     wheel.description = description;
     const auto fields = readRecord(mEnvironment, WheelFile::Line(wheel) + "\r\n");
     QVERIFY(fields.has_value());
-    QCOMPARE(WheelFile::DescriptionFromField(fields->at(1)), readBack);
+    QCOMPARE(WheelFile::DescriptionFromField(
+                 WheelFile::FieldText(*fields, WheelFile::Field::Description)),
+             readBack);
     QCOMPARE(fields->mid(2).join(',').toUtf8(), kTail.mid(1));
 }
 
@@ -247,8 +249,10 @@ void WheelFileTest::acceptedAsBefore() {
     QFETCH(QString, lastField);
     const auto fields = readRecord(mEnvironment, bytes);
     QVERIFY(fields.has_value());
-    QCOMPARE(WheelFile::DescriptionFromField(fields->at(1)), description);
-    QCOMPARE(fields->at(16), lastField);
+    QCOMPARE(WheelFile::DescriptionFromField(
+                 WheelFile::FieldText(*fields, WheelFile::Field::Description)),
+             description);
+    QCOMPARE(WheelFile::FieldText(*fields, WheelFile::Field::Rim), lastField);
 }
 
 void WheelFileTest::onlyTheRecordIsRead_data() {
@@ -268,8 +272,9 @@ void WheelFileTest::onlyTheRecordIsRead() {
     const QByteArray first = QByteArray("\"Lacewright 96.05.31\", \"one\"") + kTail;
     const auto fields = readRecord(mEnvironment, first + after);
     QVERIFY(fields.has_value());
-    QCOMPARE(fields->at(1), QStringLiteral(" \"one\""));
-    QCOMPARE(fields->at(16), QStringLiteral(" 0"));
+    QCOMPARE(WheelFile::FieldText(*fields, WheelFile::Field::Description),
+             QStringLiteral(" \"one\""));
+    QCOMPARE(WheelFile::FieldText(*fields, WheelFile::Field::Rim), QStringLiteral(" 0"));
 }
 
 // Two records, each ended by CR LF, are what the writer writes for a description that holds
@@ -282,7 +287,8 @@ void WheelFileTest::twoRecordsAreOneDescription() {
     const auto fields = readRecord(mEnvironment, file);
     QVERIFY(fields.has_value());
     WheelFile::WheelFields wheel = exampleWheel();
-    wheel.description = WheelFile::DescriptionFromField(fields->at(1));
+    wheel.description = WheelFile::DescriptionFromField(
+        WheelFile::FieldText(*fields, WheelFile::Field::Description));
     QVERIFY(wheel.description.startsWith(QStringLiteral("one\", 38.00")));
     QVERIFY(wheel.description.endsWith(QStringLiteral("\r\n\"Lacewright 96.05.31\", \"two")));
     QCOMPARE(WheelFile::Line(wheel) + "\r\n", file);

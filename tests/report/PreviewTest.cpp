@@ -58,7 +58,7 @@ private:
 
 void PreviewTest::init() {
     mFixture = std::make_unique<WindowFixture>();
-    mFixture->form().setInputText(1, QStringLiteral("Front wheel for the tourer"));
+    mFixture->form().setInputText(Input::Description, QStringLiteral("Front wheel for the tourer"));
     mDir = std::make_unique<QTemporaryDir>();
     mPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
     UseLetterPdf(*mPrinter, mDir->filePath(QStringLiteral("report.pdf")));

@@ -18,6 +18,7 @@
 #include "platform/SystemServices.h"
 #include "report/PictureSurface.h"
 #include "report/frmPRINTFORM.h"
+#include "tests/support/LoadedWindow.h"
 #include "tests/support/WorkedExample.h"
 
 #include <QApplication>
@@ -31,20 +32,12 @@ namespace {
 
 // Fills the window while it is hidden (no pass computes), then shows it and recalculates once.
 void showWorkedExample(frmLacewright& window, short decimals) {
-    window.mCalculator.SpokeHoleDiameter(2.4);
-    window.mCalculator.ModulasOfElasticity(21000);
-    window.setPDecimals(decimals);
+    LoadedWindow::SetUp(window, decimals);
     window.setPHub(true);
     window.setPRim(false);
-    for (int list = 1; list <= 4; ++list) {
-        window.setListIndex(list, WorkedExample::ListPosition);
-    }
-    window.setInputText(1, WorkedExample::LongDescription);
-    for (int index = 2; index <= 10; ++index) {
-        window.setInputText(index, WorkedExample::Inputs.at(index - 2));
-    }
-    window.show();
-    window.subCalculate();
+    window.setInputText(Input::Description, WorkedExample::LongDescription);
+    LoadedWindow::SetWorkedExample(window);
+    LoadedWindow::Show(window);
 }
 
 }  // namespace

@@ -116,9 +116,9 @@ void ReportTest::cleanup() {
 void ReportTest::setWorkedExample() {
     frmLacewright& f = mFixture->form();
     f.setPDecimals(1);  // two decimal places
-    f.setInputText(1, Description);
-    for (int i = 0; i < WorkedExample::Inputs.size(); ++i) {
-        f.setInputText(i + 2, WorkedExample::Inputs.at(i));
+    f.setInputText(Input::Description, Description);
+    for (const Input input : kNumericInputs) {
+        f.setInputText(input, WorkedExample::InputText(input));
     }
     f.msFilename = mFixture->environment().path(QStringLiteral("tourer.lwd"));
 }
@@ -135,7 +135,7 @@ QString ReportTest::resolve(const QString& text) const {
         return modUtility::LegalCopyright();
     }
     if (text == QLatin1String("<description>")) {
-        return mFixture->form().inputText(1);
+        return mFixture->form().inputText(Input::Description);
     }
     if (text == QLatin1String("<footer>")) {
         const QDate today = SystemServices::Now().date();
@@ -514,7 +514,7 @@ void ReportTest::letterPage() {
     for (int i = 0; i < 6; ++i) {
         description += QStringLiteral("Laced three-cross with brass nipples and a light grease. ");
     }
-    mFixture->form().setInputText(1, description.trimmed());
+    mFixture->form().setInputText(Input::Description, description.trimmed());
     const QList<Drawn> page = record(8.0, 10.5);
 
     const Drawn& headerRule = page.at(1);
@@ -584,8 +584,8 @@ void ReportTest::letterPage() {
 // (The rim measurements are left empty: the rim diameter is then 0 under either rule.)
 void ReportTest::modeSwitchChangesOnlyModeItems() {
     frmLacewright& f = mFixture->form();
-    f.setInputText(7, QString());
-    f.setInputText(8, QString());
+    f.setInputText(Input::RimMeasurement1, QString());
+    f.setInputText(Input::RimMeasurement2, QString());
     const QList<Drawn> before = record(8.0, 10.5);
     f.cmdHUB_Click();
     f.cmdRIM_Click();
@@ -625,7 +625,7 @@ void ReportTest::emptyDescriptionDrawsNothingElseChanges() {
     };
     const QImage withText = paperImage();
     QCOMPARE(paperImage(), withText);
-    mFixture->form().setInputText(1, QString());
+    mFixture->form().setInputText(Input::Description, QString());
     const QImage without = paperImage();
     QCOMPARE(without.size(), withText.size());
 
@@ -667,7 +667,7 @@ void ReportTest::longDescriptionEndsAtItsRoom_data() {
 void ReportTest::longDescriptionEndsAtItsRoom() {
     QFETCH(QString, description);
     QFETCH(bool, cut);
-    mFixture->form().setInputText(1, description);
+    mFixture->form().setInputText(Input::Description, description);
     const QList<Drawn> page = record(8.0, 10.5);
     RecordingDestination measure(8.0, 10.5);
     measure.setScaleMode(ReportDestination::Inches);
@@ -708,16 +708,16 @@ void ReportTest::longDescriptionEndsAtItsRoom() {
 
 void ReportTest::failedCalculationPrintsItsStatus() {
     frmLacewright& f = mFixture->form();
-    f.setInputText(7, QStringLiteral("30"));
-    f.setInputText(8, QStringLiteral("30"));
+    f.setInputText(Input::RimMeasurement1, QStringLiteral("30"));
+    f.setInputText(Input::RimMeasurement2, QStringLiteral("30"));
     QCOMPARE(f.statusText(), QStringLiteral("Rim smaller than Flange Diameter"));
     const QList<Drawn> page = record(8.0, 10.5);
     const Drawn& status = page.at(52);
     QCOMPARE(status.text, QStringLiteral("Rim smaller than Flange Diameter"));
     QVERIFY(status.bold && status.italic);
     QCOMPARE(status.y1, 8.5);
-    QCOMPARE(page.at(41).text, f.resultText(0) + QStringLiteral(" mm"));
-    QCOMPARE(page.at(35).text, f.resultText(6));
+    QCOMPARE(page.at(41).text, f.resultText(Result::SpokeLengthLeft) + QStringLiteral(" mm"));
+    QCOMPARE(page.at(35).text, f.resultText(Result::RimDiameter));
     QCOMPARE(page.at(35).text, QStringLiteral("30.00"));
 }
 
@@ -747,15 +747,17 @@ void ReportTest::sheetLegible() {
     QFETCH(bool, longValues);
     setDecimals(decimals);
     ReportContent content = ReportContentOf(mFixture->form());
-    QCOMPARE(content.result[0].section(QLatin1Char('.'), 1).size(), decimals);
+    QCOMPARE(content.result[Result::SpokeLengthLeft].section(QLatin1Char('.'), 1).size(), decimals);
     if (longValues) {
         const QString value =
             decimals == 0 ? QStringLiteral("-1234")
                           : QStringLiteral("-1234.") + QStringLiteral("567890").left(decimals);
-        for (int i = 2; i <= 10; ++i) {
-            content.input[i] = value;
+        for (const Input input : kNumericInputs) {
+            content.input[input] = value;
         }
-        content.result.fill(value);
+        for (const Result result : kAllResults) {
+            content.result[result] = value;
+        }
     }
     QSizeF area;
     double offset = 0;
@@ -792,33 +794,33 @@ void ReportTest::sheetLegible() {
     const QList<Slot> slots = {
         {modUtility::VersionText(), 5.63, 0.94, right},
         {content.legalNotice, 5.63, 1.08, right},
-        {content.list[2], 3.7, 3.15, right},
-        {content.list[1], 3.7, 3.35, right},
-        {content.list[3], 3.7, 3.55, 5.2 - gap},
-        {content.list[4], 5.2, 3.55, right},
-        {in[9] + kg, 3.7, 3.75, 5.2 - gap},
-        {in[10] + kg, 5.2, 3.75, right},
-        {in[2], hx(0.75), dy(5.45), hx(3.57) - gap},
-        {in[3], hx(3.57), dy(5.45), W / 2 - gap},
-        {in[4], hx(1.435), dy(6.215), hx(1.9) - gap},
-        {out[4], hx(1.9), dy(6.215), hx(2.4) - gap},
-        {out[5], hx(2.4), dy(6.215), hx(2.865) - gap},
-        {in[5], hx(2.865), dy(6.215), W / 2 - gap},
-        {in[6], hx(2.55), dy(6.683), W / 2 - gap},
+        {content.list[List::SpokeDiameter], 3.7, 3.15, right},
+        {content.list[List::SpokeCount], 3.7, 3.35, right},
+        {content.list[List::LacingPatternLeft], 3.7, 3.55, 5.2 - gap},
+        {content.list[List::LacingPatternRight], 5.2, 3.55, right},
+        {in[Input::SpokeTensionLeft] + kg, 3.7, 3.75, 5.2 - gap},
+        {in[Input::SpokeTensionRight] + kg, 5.2, 3.75, right},
+        {in[Input::FlangeDiameterLeft], hx(0.75), dy(5.45), hx(3.57) - gap},
+        {in[Input::FlangeDiameterRight], hx(3.57), dy(5.45), W / 2 - gap},
+        {in[Input::LocknutToFlangeLeft], hx(1.435), dy(6.215), hx(1.9) - gap},
+        {out[Result::CenterToFlangeLeft], hx(1.9), dy(6.215), hx(2.4) - gap},
+        {out[Result::CenterToFlangeRight], hx(2.4), dy(6.215), hx(2.865) - gap},
+        {in[Input::LocknutToFlangeRight], hx(2.865), dy(6.215), W / 2 - gap},
+        {in[Input::OverLocknuts], hx(2.55), dy(6.683), W / 2 - gap},
         {content.rimMeasurement1Caption, rx(0.22), dy(5.18), rx(1.51) - gap},
         {QStringLiteral("Rim diameter:"), rx(0.22), dy(5.68), rx(1.51) - gap},
         {content.rimMeasurement2Caption, rx(0.22), dy(6.18), rx(1.51) - gap},
-        {in[7], rx(1.51), dy(5.18), rx(2.11)},
-        {out[6], rx(1.51), dy(5.68), rx(2.11)},
-        {in[8], rx(1.51), dy(6.18), rx(2.11)},
-        {out[0] + mm, 3.7, 7.5, 5.2 - gap},
-        {out[1] + mm, 5.2, 7.5, right},
-        {out[2] + mm, 3.7, 7.7, 5.2 - gap},
-        {out[3] + mm, 5.2, 7.7, right},
-        {out[7] + QStringLiteral(" kg/mm"), 3.7, 7.9, 5.2 - gap},
-        {out[8] + QStringLiteral(" kg/mm"), 5.2, 7.9, right},
-        {out[9] + QStringLiteral(" mkg/deg"), 3.7, 8.1, 5.2 - gap},
-        {out[10] + QStringLiteral(" mkg/deg"), 5.2, 8.1, right},
+        {in[Input::RimMeasurement1], rx(1.51), dy(5.18), rx(2.11)},
+        {out[Result::RimDiameter], rx(1.51), dy(5.68), rx(2.11)},
+        {in[Input::RimMeasurement2], rx(1.51), dy(6.18), rx(2.11)},
+        {out[Result::SpokeLengthLeft] + mm, 3.7, 7.5, 5.2 - gap},
+        {out[Result::SpokeLengthRight] + mm, 5.2, 7.5, right},
+        {out[Result::SpokeStretchLeft] + mm, 3.7, 7.7, 5.2 - gap},
+        {out[Result::SpokeStretchRight] + mm, 5.2, 7.7, right},
+        {out[Result::TorsionalElasticityLeft] + QStringLiteral(" kg/mm"), 3.7, 7.9, 5.2 - gap},
+        {out[Result::TorsionalElasticityRight] + QStringLiteral(" kg/mm"), 5.2, 7.9, right},
+        {out[Result::TorsionalStiffnessLeft] + QStringLiteral(" mkg/deg"), 3.7, 8.1, 5.2 - gap},
+        {out[Result::TorsionalStiffnessRight] + QStringLiteral(" mkg/deg"), 5.2, 8.1, right},
         {content.statusText, 0.75, 8.5, right},
         {ReportLayout::FooterText(content.filename), 0.75, H - 1.0, right},
     };
@@ -911,7 +913,7 @@ void ReportTest::hubValuesStayOnTheDiagram() {
 // One page with its two diagrams and the icon, all drawn as lines and text: no pictures in the
 // file, and far under 100 KB.
 void ReportTest::smallOnePagePdf() {
-    mFixture->form().setInputText(1, WorkedExample::LongDescription);
+    mFixture->form().setInputText(Input::Description, WorkedExample::LongDescription);
     QSizeF area;
     double offset = 0;
     const QString file = printPaperPdf(ReportContentOf(mFixture->form()), "A4", area, offset);

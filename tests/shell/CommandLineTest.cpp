@@ -6,6 +6,7 @@
 #include "platform/ListBox.h"
 #include "shell/CommandLine.h"
 #include "tests/support/AnalysisTable.h"
+#include "tests/support/LoadedWindow.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WorkedExample.h"
 
@@ -23,6 +24,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -32,17 +34,18 @@ using AnalysisTable::SideExpected;
 constexpr double kTolerance = 1e-9;
 const QString kRefusedText =
     QStringLiteral("Sorry, this is not a Lacewright File, or the data maybe corrupted.");
-const std::array<QString, 11> kResultNames = {QStringLiteral("SpokeLengthLeft"),
-                                              QStringLiteral("SpokeLengthRight"),
-                                              QStringLiteral("SpokeStretchLeft"),
-                                              QStringLiteral("SpokeStretchRight"),
-                                              QStringLiteral("CenterToFlangeLeft"),
-                                              QStringLiteral("CenterToFlangeRight"),
-                                              QStringLiteral("RimDiameter"),
-                                              QStringLiteral("TorsionalElasticityLeft"),
-                                              QStringLiteral("TorsionalElasticityRight"),
-                                              QStringLiteral("TorsionalStiffnessLeft"),
-                                              QStringLiteral("TorsionalStiffnessRight")};
+const std::pair<Result, const char*> kResultNames[] = {
+    {Result::SpokeLengthLeft, "SpokeLengthLeft"},
+    {Result::SpokeLengthRight, "SpokeLengthRight"},
+    {Result::SpokeStretchLeft, "SpokeStretchLeft"},
+    {Result::SpokeStretchRight, "SpokeStretchRight"},
+    {Result::CenterToFlangeLeft, "CenterToFlangeLeft"},
+    {Result::CenterToFlangeRight, "CenterToFlangeRight"},
+    {Result::RimDiameter, "RimDiameter"},
+    {Result::TorsionalElasticityLeft, "TorsionalElasticityLeft"},
+    {Result::TorsionalElasticityRight, "TorsionalElasticityRight"},
+    {Result::TorsionalStiffnessLeft, "TorsionalStiffnessLeft"},
+    {Result::TorsionalStiffnessRight, "TorsionalStiffnessRight"}};
 
 struct Run {
     int exitCode = -1;
@@ -87,9 +90,7 @@ QByteArray workedExampleFile() {
     QStringList fields{QStringLiteral("\"Lacewright 96.05.31\""),
                        QStringLiteral("\"Touring rear\"")};
     fields << WorkedExample::Inputs;
-    for (int list = 1; list <= 4; ++list) {
-        fields << QString::number(WorkedExample::ListPosition);
-    }
+    fields << QStringList(kAllLists.size(), QString::number(WorkedExample::ListPosition));
     fields << QStringLiteral("-1") << QStringLiteral("0");
     return fields.join(QStringLiteral(", ")).toLatin1() + "\r\n";
 }
@@ -363,34 +364,34 @@ void CommandLineTest::jsonResultsAreTheWindows() {
     TestSupport::Environment environment;
     TestSupport::ScriptedMessageBoxes boxes;
     frmLacewright window;
-    window.mCalculator.SpokeHoleDiameter(2.4);
-    window.mCalculator.ModulasOfElasticity(21000);
-    window.setPDecimals(static_cast<short>(decimals.toInt()));
+    LoadedWindow::SetUp(window, static_cast<short>(decimals.toInt()));
     QVERIFY(OpenWheelFile(window, wheel));
-    window.show();
-    window.subCalculate();
+    LoadedWindow::Show(window);
 
     QCOMPARE(object[QStringLiteral("decimals")].toInt(), decimals.toInt());
     QCOMPARE(object[QStringLiteral("file")].toString(), QFileInfo(wheel).absoluteFilePath());
     const QJsonObject results = object[QStringLiteral("results")].toObject();
     QCOMPARE(results.size(), 11);
-    for (int index = 0; index <= 10; ++index) {
-        const QJsonValue value = results[kResultNames.at(static_cast<std::size_t>(index))];
-        QVERIFY2(value.isDouble(), qPrintable(kResultNames.at(static_cast<std::size_t>(index))));
-        QCOMPARE(FormatNumber(value.toDouble(), window.msFormat), window.resultText(index));
+    for (const auto& [result, name] : kResultNames) {
+        const QJsonValue value = results[QLatin1String(name)];
+        QVERIFY2(value.isDouble(), name);
+        QCOMPARE(FormatNumber(value.toDouble(), window.msFormat), window.resultText(result));
     }
     QCOMPARE(object[QStringLiteral("status")].toString(), window.statusText());
     QCOMPARE(object[QStringLiteral("statusIsError")].toBool(), window.statusIsError());
     QCOMPARE(object[QStringLiteral("analysis")].isNull(), window.statusIsError());
 
     const QJsonObject inputs = object[QStringLiteral("inputs")].toObject();
-    QCOMPARE(inputs[QStringLiteral("Description")].toString(), window.inputText(1));
+    QCOMPARE(inputs[QStringLiteral("Description")].toString(),
+             window.inputText(Input::Description));
     QCOMPARE(inputs[QStringLiteral("LocknutToFlangeLeft")].toDouble(),
-             LeadingNumber(window.inputText(4)));
+             LeadingNumber(window.inputText(Input::LocknutToFlangeLeft)));
     QCOMPARE(inputs[QStringLiteral("SpokeTensionRight")].toDouble(),
-             LeadingNumber(window.inputText(10)));
-    QCOMPARE(inputs[QStringLiteral("SpokeDiameter")].toDouble() * 100,
-             static_cast<double>(window.cboBOX(2)->ItemData(window.listIndex(2))));
+             LeadingNumber(window.inputText(Input::SpokeTensionRight)));
+    QCOMPARE(
+        inputs[QStringLiteral("SpokeDiameter")].toDouble() * 100,
+        static_cast<double>(
+            window.cboBOX(List::SpokeDiameter)->ItemData(window.listIndex(List::SpokeDiameter))));
     QCOMPARE(inputs[QStringLiteral("pHub")].toBool(), window.pHub());
     QCOMPARE(boxes.boxes().size(), 0);
 }

@@ -7,6 +7,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/frmSPLASH.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/LoadedWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,19 +65,22 @@ void HelpMenuTest::menuEntries() {
 }
 
 void HelpMenuTest::f1OpensTopicOfFocusedControl_data() {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<LoadedWindow::Control>("control");
     QTest::addColumn<int>("command");
     QTest::addColumn<long>("context");
-    QTest::newRow("a result") << "result 0" << 1 << 3L;
-    QTest::newRow("a spoke list") << "list 1" << 1 << 5L;
-    QTest::newRow("a spoke tension") << "input 9" << 1 << 5L;
-    QTest::newRow("a hub measurement") << "input 2" << 1 << 6L;
-    QTest::newRow("a rim measurement, by two diameters") << "input 7" << 1 << 8L;
-    QTest::newRow("the description: contents") << "input 1" << 3 << 0L;
+    QTest::newRow("a result") << LoadedWindow::Control(Result::SpokeLengthLeft) << 1 << 3L;
+    QTest::newRow("a spoke list") << LoadedWindow::Control(List::SpokeCount) << 1 << 5L;
+    QTest::newRow("a spoke tension") << LoadedWindow::Control(Input::SpokeTensionLeft) << 1 << 5L;
+    QTest::newRow("a hub measurement")
+        << LoadedWindow::Control(Input::FlangeDiameterLeft) << 1 << 6L;
+    QTest::newRow("a rim measurement, by two diameters")
+        << LoadedWindow::Control(Input::RimMeasurement1) << 1 << 8L;
+    QTest::newRow("the description: contents")
+        << LoadedWindow::Control(Input::Description) << 3 << 0L;
 }
 
 void HelpMenuTest::f1OpensTopicOfFocusedControl() {
-    QFETCH(QString, control);
+    QFETCH(LoadedWindow::Control, control);
     QFETCH(int, command);
     QFETCH(long, context);
     ShellFixture shell;
@@ -84,18 +88,8 @@ void HelpMenuTest::f1OpensTopicOfFocusedControl() {
     frmLacewright& form = shell.form();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    const int number = control.section(QLatin1Char(' '), 1).toInt();
-    QWidget* widget = control.startsWith(QLatin1String("result")) ? form.txtVALUE(number)->widget()
-                      : control.startsWith(QLatin1String("list"))
-                          ? static_cast<QWidget*>(form.cboBOX(number)->widget())
-                          : form.txtBOX(number)->widget();
-    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        const int page = form.vsiLacewright()->indexOf(w);
-        if (page >= 0) {
-            form.vsiLacewright()->setCurrentIndex(page);
-        }
-    }
-    widget->setFocus(Qt::TabFocusReason);
+    QWidget* widget = LoadedWindow::WidgetOf(form, control);
+    LoadedWindow::Focus(form, widget);
     QCOMPARE(QApplication::focusWidget(), widget);
     LastRequest help;
     QTest::keyClick(widget, Qt::Key_F1);

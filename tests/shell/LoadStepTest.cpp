@@ -84,10 +84,10 @@ void LoadStepTest::startingWheel() {
 
     frmLacewright& form = shell.form();
     QCOMPARE(form.msFilename, env.path(expectedFile));
-    QCOMPARE(form.inputText(1), expectedDescription);
+    QCOMPARE(form.inputText(Input::Description), expectedDescription);
     QCOMPARE(form.mbChanged, false);
     QCOMPARE(form.windowTitle(), QStringLiteral("Lacewright - [%1]").arg(expectedFile));
-    for (int list = 1; list <= 4; ++list) {
+    for (const List list : kAllLists) {
         QCOMPARE(form.listIndex(list), 2);
     }
     QCOMPARE(shell.boxes().boxes().size(), refusal ? 1 : 0);
@@ -101,7 +101,7 @@ void LoadStepTest::relativeCommandLineBecomesFullPath() {
     shell.loadAndShow(QStringLiteral("b wheel.lwd"));
     QDir::setCurrent(before);
     QCOMPARE(shell.form().msFilename, path);
-    QCOMPARE(shell.form().inputText(1), QStringLiteral("Wheel B"));
+    QCOMPARE(shell.form().inputText(Input::Description), QStringLiteral("Wheel B"));
     QCOMPARE(shell.form().windowTitle(), QStringLiteral("Lacewright - [b wheel.lwd]"));
 }
 
@@ -110,8 +110,8 @@ void LoadStepTest::newWheelAfterMissingLastFile() {
     shell.store(WindowSettings::kLastFile, shell.environment().path(QStringLiteral("gone.lwd")));
     shell.loadAndShow();
     frmLacewright& form = shell.form();
-    for (int index = 1; index <= 10; ++index) {
-        QCOMPARE(form.inputText(index), QString());
+    for (const Input input : kAllInputs) {
+        QCOMPARE(form.inputText(input), QString());
     }
     QVERIFY(form.pHub());
     QVERIFY(!form.pRim());
@@ -141,7 +141,7 @@ void LoadStepTest::decimalPlaces() {
     frmLacewright& form = shell.form();
     QCOMPARE(int(form.miDecimals), expected);
     // The wheel's inputs and results are shown with that many decimals (38.00 read back).
-    const QString input = form.inputText(2);
+    const QString input = form.inputText(Input::FlangeDiameterLeft);
     const qsizetype point = input.indexOf(QLatin1Char('.'));
     QCOMPARE(point < 0 ? 0 : input.size() - point - 1, qsizetype(expected));
     QCOMPARE(input.left(2), QStringLiteral("38"));
@@ -211,8 +211,8 @@ void LoadStepTest::unreadableStoredValue() {
     // Everything after the failed step is left undone: no file, no wheel, no caption.
     frmLacewright& form = shell.form();
     QCOMPARE(form.msFilename, QString());
-    QCOMPARE(form.inputText(1), QString());
-    QCOMPARE(form.listIndex(1), -1);
+    QCOMPARE(form.inputText(Input::Description), QString());
+    QCOMPARE(form.listIndex(List::SpokeCount), -1);
     QCOMPARE(form.windowTitle(), QStringLiteral("Lacewright"));
     QVERIFY(!shell.environment().programEnded());
 }

@@ -61,7 +61,7 @@ protected:
 
 private:
     void watchResults(frmLacewright* form) {
-        auto* result = qobject_cast<QLineEdit*>(form->txtVALUE(0)->widget());
+        auto* result = qobject_cast<QLineEdit*>(form->txtVALUE(Result::SpokeLengthLeft)->widget());
         if (result != nullptr && !mWatching) {
             mWatching = true;
             connect(result, &QLineEdit::textChanged, this, [this] {
@@ -92,12 +92,12 @@ void StartUpTest::startUpOrder() {
     QCOMPARE(MousePointer::Get(), int(MousePointer::Default));
     QVERIFY(form->isVisible());
     QCOMPARE(form->windowTitle(), QStringLiteral("Lacewright - [a.lwd]"));
-    QVERIFY(!form->resultText(0).isEmpty());
+    QVERIFY(!form->resultText(Result::SpokeLengthLeft).isEmpty());
     QVERIFY(!form->statusIsError());
     QCOMPARE(AppHelp::HelpFile(), AppHelp::DefaultHelpFile());
     // The keyboard goes to the first control of the window, the description.
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QCOMPARE(QApplication::focusWidget(), form->txtBOX(1)->widget());
+    QCOMPARE(QApplication::focusWidget(), form->txtBOX(Input::Description)->widget());
 }
 
 void StartUpTest::closingAfterStartUpStoresTheWheel() {

@@ -65,14 +65,14 @@ void TranslationsTest::germanLocaleKeepsNumbersAndFiles() {
         fixture.writeWheel(QStringLiteral("front.lwd"), QStringLiteral("Vorderrad"));
     fixture.loadAndShow(path);
     frmLacewright& f = fixture.form();
-    QCOMPARE(f.inputText(4), QStringLiteral("17.50"));
-    QCOMPARE(f.inputText(7), QStringLiteral("595.00"));
-    for (int index = 0; index <= 10; ++index) {
+    QCOMPARE(f.inputText(Input::LocknutToFlangeLeft), QStringLiteral("17.50"));
+    QCOMPARE(f.inputText(Input::RimMeasurement1), QStringLiteral("595.00"));
+    for (const Result index : kAllResults) {
         const QString result = f.resultText(index);
         QVERIFY2(result.contains(QLatin1Char('.')) && !result.contains(QLatin1Char(',')),
                  qPrintable(result));
     }
-    QCOMPARE(f.resultText(6), QStringLiteral("596.00"));
+    QCOMPARE(f.resultText(Result::RimDiameter), QStringLiteral("596.00"));
     const QString copy = fixture.environment().path(QStringLiteral("copy.lwd"));
     f.subSaveFile(copy);
     QCOMPARE(fixture.environment().readFile(QStringLiteral("copy.lwd")),

@@ -65,7 +65,7 @@ void UnloadStepTest::closeQuestion() {
     shell.loadAndShow();
     frmLacewright& form = shell.form();
     if (changed) {
-        form.setInputText(1, QStringLiteral("Wheel A, rebuilt"));
+        form.setInputText(Input::Description, QStringLiteral("Wheel A, rebuilt"));
     }
     if (answer != 0) {
         shell.boxes().answer(answer);
@@ -90,7 +90,7 @@ void UnloadStepTest::closeQuestion() {
         QVERIFY(now.contains("\"Wheel A, rebuilt\""));
     }
     if (!closes) {
-        QCOMPARE(form.inputText(1), QStringLiteral("Wheel A, rebuilt"));
+        QCOMPARE(form.inputText(Input::Description), QStringLiteral("Wheel A, rebuilt"));
         QVERIFY(form.mbChanged);
     }
 }
@@ -125,8 +125,8 @@ void UnloadStepTest::settingsRoundTrip() {
     QCOMPARE(second.frameGeometry().size(), designed);
     QCOMPARE(int(second.miDecimals), 3);
     QCOMPARE(second.msFilename, path);
-    QCOMPARE(second.inputText(1), QStringLiteral("Wheel A"));
-    QCOMPARE(second.inputText(2), QStringLiteral("38.000"));
+    QCOMPARE(second.inputText(Input::Description), QStringLiteral("Wheel A"));
+    QCOMPARE(second.inputText(Input::FlangeDiameterLeft), QStringLiteral("38.000"));
 }
 
 void UnloadStepTest::newWheelIsRememberedAsUntitled() {
@@ -141,7 +141,7 @@ void UnloadStepTest::newWheelIsRememberedAsUntitled() {
              shell.environment().path(QStringLiteral("untitled.lwd")));
     shell.restart();
     shell.loadAndShow();
-    QCOMPARE(shell.form().inputText(1), QString());
+    QCOMPARE(shell.form().inputText(Input::Description), QString());
     QCOMPARE(shell.form().windowTitle(), QStringLiteral("Lacewright - [untitled.lwd]"));
 }
 
