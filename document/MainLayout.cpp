@@ -358,7 +358,7 @@ void buildTabs(QWidget* central, FormControls& form) {
     buildSpokePage(form.vseLACEWRIGHT[Panel::SpokePage], form);
     buildHubPage(form.vseLACEWRIGHT[Panel::HubPage], form);
     buildRimPage(form.vseLACEWRIGHT[Panel::RimPage], form);
-    tabs->setCurrentIndex(0);
+    tabs->setCurrentIndex(IndexOf(Panel::SpokePage));
 }
 
 void buildFocusOrder(FormControls& form) {

@@ -226,7 +226,7 @@ void AccessibilityTest::modeButtonsSayTheirMode() {
     QCOMPARE(accessible(f.cmdHUB(), QAccessible::Name), "Hub: front");
     QCOMPARE(accessible(f.cmdRIM(), QAccessible::Name), "Rim measured by two diameters");
     QTest::mouseClick(f.cmdHUB(), Qt::LeftButton);
-    f.vsiLacewright()->setCurrentIndex(2);
+    f.vsiLacewright()->setCurrentIndex(IndexOf(Panel::RimPage));
     QTest::mouseClick(f.cmdRIM(), Qt::LeftButton);
     QCOMPARE(accessible(f.cmdHUB(), QAccessible::Name), "Hub: rear");
     QCOMPARE(accessible(f.cmdHUB(), QAccessible::Description), "Press to switch to a front hub");

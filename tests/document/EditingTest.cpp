@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 #include <variant>
 
 using LoadedWindow::Control;
@@ -198,25 +199,27 @@ void EditingTest::programTextIsNeverCut() {
 void EditingTest::enterMovesOn_data() {
     QTest::addColumn<Control>("from");
     QTest::addColumn<Control>("to");
-    QTest::addColumn<int>("page");  // the page shown afterwards
+    QTest::addColumn<Panel>("page");  // the page shown afterwards
     QTest::newRow("description") << Control(Input::Description) << Control(Result::SpokeLengthLeft)
-                                 << 0;
+                                 << Panel::SpokePage;
     QTest::newRow("result") << Control(Result::TorsionalStiffnessRight) << Control(Other::TabBar)
-                            << 0;
+                            << Panel::SpokePage;
     QTest::newRow("tension onto the hub page")
-        << Control(Input::SpokeTensionRight) << Control(Input::FlangeDiameterLeft) << 1;
+        << Control(Input::SpokeTensionRight) << Control(Input::FlangeDiameterLeft)
+        << Panel::HubPage;
     QTest::newRow("result on the hub page")
-        << Control(Result::CenterToFlangeRight) << Control(Input::LocknutToFlangeRight) << 1;
+        << Control(Result::CenterToFlangeRight) << Control(Input::LocknutToFlangeRight)
+        << Panel::HubPage;
     QTest::newRow("rim input") << Control(Input::RimMeasurement1) << Control(Result::RimDiameter)
-                               << 2;
+                               << Panel::RimPage;
     QTest::newRow("rim result") << Control(Result::RimDiameter) << Control(Input::RimMeasurement2)
-                                << 2;
+                                << Panel::RimPage;
 }
 
 void EditingTest::enterMovesOn() {
     QFETCH(Control, from);
     QFETCH(Control, to);
-    QFETCH(int, page);
+    QFETCH(Panel, page);
     form().setInputText(Input::Description, QStringLiteral("front"));
     QWidget* start = control(from);
     mFixture->focus(start);
@@ -224,7 +227,7 @@ void EditingTest::enterMovesOn() {
         std::holds_alternative<Input>(from.index) ? TextBox::of(start)->Text() : QString();
     QTest::keyClick(start, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), control(to));
-    QCOMPARE(form().vsiLacewright()->currentIndex(), page);
+    QCOMPARE(form().vsiLacewright()->currentIndex(), IndexOf(page));
     if (!before.isNull()) {
         QCOMPARE(TextBox::of(start)->Text(), before);  // nothing inserted
     }
@@ -259,24 +262,30 @@ void EditingTest::focusOrderRunsAcrossThePages() {
                                   Control(Result::RimDiameter),
                                   Control(Input::RimMeasurement2),
                                   Control(Other::RimButton)};
-    const QList<int> pages = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0,
-                              0,  0,  1,  1,  1,  1,  1,  1,  1,  1,  2, 2, 2, 2};
+    // The page each control shows; none for the controls beside the pages.
+    const std::optional<Panel> none;
+    const Panel spoke = Panel::SpokePage;
+    const Panel hub = Panel::HubPage;
+    const Panel rim = Panel::RimPage;
+    const QList<std::optional<Panel>> pages = {
+        none,  none,  none, none, none, none, none, none, none, none, spoke, spoke, spoke, spoke,
+        spoke, spoke, hub,  hub,  hub,  hub,  hub,  hub,  hub,  hub,  rim,   rim,   rim,   rim};
     mFixture->focus(control(order.first()));
     for (int step = 1; step <= order.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         const int at = step % order.size();
         QVERIFY2(QApplication::focusWidget() == control(order.at(at)),
                  qPrintable(LoadedWindow::NameOf(order.at(at))));
-        if (pages.at(at) >= 0) {
-            QCOMPARE(form().vsiLacewright()->currentIndex(), pages.at(at));
+        if (const std::optional<Panel> page = pages.at(at)) {
+            QCOMPARE(form().vsiLacewright()->currentIndex(), IndexOf(*page));
         }
     }
     for (int step = order.size() - 1; step >= 0; --step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QVERIFY2(QApplication::focusWidget() == control(order.at(step)),
                  qPrintable(LoadedWindow::NameOf(order.at(step))));
-        if (pages.at(step) >= 0) {
-            QCOMPARE(form().vsiLacewright()->currentIndex(), pages.at(step));
+        if (const std::optional<Panel> page = pages.at(step)) {
+            QCOMPARE(form().vsiLacewright()->currentIndex(), IndexOf(*page));
         }
     }
 }
@@ -292,12 +301,14 @@ void EditingTest::movingToAnotherPageLeavesOtherBoxesAlone() {
     form().mbChanged = false;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), form().cmdHUB());
-    QCOMPARE(form().vsiLacewright()->currentIndex(), 1);
+    QCOMPARE(form().vsiLacewright()->currentIndex(), IndexOf(Panel::HubPage));
     QTabBar* tabs = form().vsiLacewright()->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(0).center());
-    QCOMPARE(form().vsiLacewright()->currentIndex(), 0);
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier,
+                      tabs->tabRect(IndexOf(Panel::SpokePage)).center());
+    QCOMPARE(form().vsiLacewright()->currentIndex(), IndexOf(Panel::SpokePage));
     QCOMPARE(QApplication::focusWidget(), tabs);
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(2).center());
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier,
+                      tabs->tabRect(IndexOf(Panel::RimPage)).center());
     QCOMPARE(form().inputText(Input::FlangeDiameterRight), QStringLiteral("44.0"));
     QCOMPARE(form().inputText(Input::SpokeTensionLeft), QStringLiteral("100.0"));
     QVERIFY(!form().mbChanged);

@@ -445,8 +445,9 @@ void WindowTest::freshWindow() {
     QCOMPARE(fresh.vsiLacewright()->Caption(),
              QStringLiteral("Spoke Information|Hub Dimensions|Rim Measurements"));
     QCOMPARE(fresh.vsiLacewright()->count(), 3);
-    QCOMPARE(fresh.vsiLacewright()->tabText(2), QStringLiteral("Rim Measurements"));
-    QCOMPARE(fresh.vsiLacewright()->currentIndex(), 0);
+    QCOMPARE(fresh.vsiLacewright()->tabText(IndexOf(Panel::RimPage)),
+             QStringLiteral("Rim Measurements"));
+    QCOMPARE(fresh.vsiLacewright()->currentIndex(), IndexOf(Panel::SpokePage));
     QVERIFY(IndexTab::Version() >= 500);
     QVERIFY(!fresh.mbChanged);
     QVERIFY(!(fresh.windowFlags() & Qt::WindowMaximizeButtonHint));

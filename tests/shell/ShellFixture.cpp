@@ -3,6 +3,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/MainWindowSteps.h"
 #include "shell/WindowSettings.h"
+#include "tests/support/LoadedWindow.h"
 
 #include <QTest>
 
@@ -43,6 +44,5 @@ QString ShellFixture::writeWheel(const QString& fileName, const QString& descrip
 
 void ShellFixture::loadAndShow(const QString& commandLine) {
     MainWindowSteps::Form_Load(*mForm, commandLine);
-    mForm->show();
-    mForm->subCalculate();
+    LoadedWindow::Show(*mForm);
 }
