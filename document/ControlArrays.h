@@ -91,6 +91,22 @@ inline constexpr std::array<List, 4> kAllLists{List::SpokeCount, List::SpokeDiam
                                                List::LacingPatternLeft, List::LacingPatternRight};
 inline constexpr std::array<Panel, 3> kPages{Panel::SpokePage, Panel::HubPage, Panel::RimPage};
 
+// Each list runs up from its first index without a gap.
+template <typename Index, std::size_t Size>
+constexpr bool InIndexOrder(const std::array<Index, Size>& indices, int first) {
+    for (std::size_t i = 0; i < Size; ++i) {
+        if (IndexOf(indices[i]) != first + static_cast<int>(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InIndexOrder(kAllInputs, IndexOf(Input::Description)));
+static_assert(InIndexOrder(kNumericInputs, IndexOf(Input::FlangeDiameterLeft)));
+static_assert(InIndexOrder(kAllResults, IndexOf(Result::SpokeLengthLeft)));
+static_assert(InIndexOrder(kAllLists, IndexOf(List::SpokeCount)));
+static_assert(InIndexOrder(kPages, IndexOf(Panel::SpokePage)));
+
 // A fixed array of the controls of one control array, indexed by its enum only; the slots
 // below the first index stay empty.
 template <typename T, typename Index, std::size_t Size>

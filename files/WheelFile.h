@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
 
 // The wheel file: one line of 17 comma-separated fields, the header first, then the
 // description in double quotes, nine numeric inputs, four list positions and the two modes.
@@ -42,6 +43,17 @@ inline constexpr std::array<Field, 9> NumericFields{
     Field::RimMeasurement2,      Field::SpokeTensionLeft,    Field::SpokeTensionRight};
 inline constexpr std::array<Field, 4> ListFields{
     Field::SpokeCount, Field::SpokeDiameter, Field::LacingPatternLeft, Field::LacingPatternRight};
+
+// The numeric fields and the list-position fields each follow one another without a gap.
+constexpr bool FollowOneAnother(const auto& fields) {
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        if (static_cast<int>(fields[i]) != static_cast<int>(fields[i - 1]) + 1) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(FollowOneAnother(NumericFields) && FollowOneAnother(ListFields));
 
 // The text of a field among the field texts of a record, field 1 first.
 QString FieldText(const QStringList& fields, Field field);

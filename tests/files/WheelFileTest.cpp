@@ -60,6 +60,8 @@ private Q_SLOTS:
     void exampleLine();
     void emptyWheelLine();
     void blanksTrimmedOnly();
+    void eachFieldAtItsPosition_data();
+    void eachFieldAtItsPosition();
     void descriptionRoundTrip_data();
     void descriptionRoundTrip();
     void refused_data();
@@ -102,6 +104,52 @@ void WheelFileTest::blanksTrimmedOnly() {
     QCOMPARE(WheelFile::Line(wheel),
              QByteArray("\"Lacewright 96.05.31\", \"\tA  b\t\", 38.5, , , , , , , , , -1, 0, 7, 3, "
                         "0, -1"));
+}
+
+void WheelFileTest::eachFieldAtItsPosition_data() {
+    QTest::addColumn<WheelFile::Field>("field");
+    QTest::addColumn<QString>("text");  // as the field holds it after its comma
+    using WheelFile::Field;
+    QTest::newRow("description") << Field::Description << " \"x\"";
+    QTest::newRow("first numeric input") << Field::FlangeDiameterLeft << " 9.75";
+    QTest::newRow("over-locknuts") << Field::OverLocknuts << " 9.75";
+    QTest::newRow("last numeric input") << Field::SpokeTensionRight << " 9.75";
+    QTest::newRow("first list position") << Field::SpokeCount << " 4";
+    QTest::newRow("last list position") << Field::LacingPatternRight << " 4";
+    QTest::newRow("hub") << Field::Hub << " 0";
+    QTest::newRow("rim") << Field::Rim << " -1";
+}
+
+// A value of the wheel written lands in the field named for it and in no other: the names of
+// the fields are their positions in the record.
+void WheelFileTest::eachFieldAtItsPosition() {
+    QFETCH(WheelFile::Field, field);
+    QFETCH(QString, text);
+    using WheelFile::Field;
+    WheelFile::WheelFields wheel;
+    const WheelFile::WheelFields empty = wheel;
+    if (field == Field::Description) {
+        wheel.description = QStringLiteral("x");
+    } else if (field == Field::Hub) {
+        wheel.hub = false;
+    } else if (field == Field::Rim) {
+        wheel.rim = true;
+    } else if (field < Field::SpokeCount) {
+        wheel.input(field) = QStringLiteral("9.75");
+    } else {
+        wheel.listPosition(field) = 4;
+    }
+    const WheelReader::Reading written = WheelReader::ReadBytes(WheelFile::Line(wheel) + "\r\n");
+    const WheelReader::Reading before = WheelReader::ReadBytes(WheelFile::Line(empty) + "\r\n");
+    QCOMPARE(written.outcome, WheelReader::Outcome::Accepted);
+    QCOMPARE(WheelFile::FieldText(written.fields, field), text);
+    for (int position = 1; position <= WheelFile::FieldCount; ++position) {
+        const auto other = static_cast<Field>(position);
+        if (other != field) {
+            QCOMPARE(WheelFile::FieldText(written.fields, other),
+                     WheelFile::FieldText(before.fields, other));
+        }
+    }
 }
 
 void WheelFileTest::descriptionRoundTrip_data() {
