@@ -91,7 +91,7 @@ inline constexpr std::array<List, 4> kAllLists{List::SpokeCount, List::SpokeDiam
                                                List::LacingPatternLeft, List::LacingPatternRight};
 inline constexpr std::array<Panel, 3> kPages{Panel::SpokePage, Panel::HubPage, Panel::RimPage};
 
-// Each list runs up from its first index without a gap.
+// Each of these runs up from its first index without a gap, as the loops over them expect.
 template <typename Index, std::size_t Size>
 constexpr bool InIndexOrder(const std::array<Index, Size>& indices, int first) {
     for (std::size_t i = 0; i < Size; ++i) {

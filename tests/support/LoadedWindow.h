@@ -42,7 +42,7 @@ struct Control {
     std::variant<Input, Result, List, Other> index = Input::Description;
 };
 QWidget* WidgetOf(const frmLacewright& form, const Control& control);
-// The control as the program names it: "txtBOX(1)", "cmdHUB", "vsiLacewright".
+// The control as the program names it, txtBOX(n), cmdHUB or vsiLacewright, for messages.
 QString NameOf(const Control& control);
 
 // Gives the widget the focus as a Tab onto it would, showing the page that holds it.
