@@ -1,5 +1,3 @@
-#include "tests/shell/ShellTests.h"
-
 #include "files/FileAccess.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemServices.h"
@@ -18,6 +16,25 @@
 namespace {
 const QString kAbsent = QStringLiteral("<absent>");
 }
+
+class LoadStepTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startingWheel_data();
+    void startingWheel();
+    void relativeCommandLineBecomesFullPath();
+    void newWheelAfterMissingLastFile();
+    void decimalPlaces_data();
+    void decimalPlaces();
+    void storedPositionIsUsedUnchecked_data();
+    void storedPositionIsUsedUnchecked();
+    void firstStartCentresWindow();
+    void unreadableStoredValue_data();
+    void unreadableStoredValue();
+    void abortWritesNoSettings();
+    void componentVersion_data();
+    void componentVersion();
+};
 
 void LoadStepTest::startingWheel_data() {
     // Files in the program folder: a.lwd ("Wheel A"), b wheel.lwd ("Wheel B"), junk.lwd (not
@@ -264,3 +281,6 @@ void LoadStepTest::componentVersion() {
     }
     QCOMPARE(shell.environment().programEnded(), refused);
 }
+
+QTEST_MAIN(LoadStepTest)
+#include "LoadStepTest.moc"

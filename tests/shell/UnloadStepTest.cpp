@@ -1,5 +1,3 @@
-#include "tests/shell/ShellTests.h"
-
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"
@@ -32,6 +30,20 @@ struct HelpRecorder {
 };
 
 }  // namespace
+
+class UnloadStepTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void closeQuestion_data();
+    void closeQuestion();
+    void settingsRoundTrip();
+    void newWheelIsRememberedAsUntitled();
+    void failingStoreSkipsLaterWrites_data();
+    void failingStoreSkipsLaterWrites();
+    void everyExitClosesHelp_data();
+    void everyExitClosesHelp();
+    void exitClosesTheHelpWindow();
+};
 
 void UnloadStepTest::closeQuestion_data() {
     QTest::addColumn<int>("way");
@@ -204,3 +216,6 @@ void UnloadStepTest::exitClosesTheHelpWindow() {
     shell.form().close();
     QVERIFY(HelpWindow::Instance() == nullptr);
 }
+
+QTEST_MAIN(UnloadStepTest)
+#include "UnloadStepTest.moc"
