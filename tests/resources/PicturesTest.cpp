@@ -39,6 +39,10 @@ Survey survey(const QImage& image, const QRect& area) {
     return result;
 }
 
+// The desktop icons kept as PNG files beside the drawing (resources/icons) and installed in the
+// hicolor theme; the window icon draws the sizes up to 64 itself.
+const QList<int> kDesktopIconSizes = {16, 32, 48, 64, 128, 256};
+
 int expectRuntimeError(const std::function<void()>& action) {
     try {
         action();
@@ -257,7 +261,7 @@ void PicturesTest::windowIconOffersWindowManagerSizes() {
     // sizes come from the icon files instead.
     QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(16, 16), QSize(24, 24), QSize(32, 32),
                                                   QSize(48, 48), QSize(64, 64)}));
-    for (int size : Pictures::DesktopIconSizes) {
+    for (int size : kDesktopIconSizes) {
         const QImage image = icon.pixmap(QSize(size, size)).toImage();
         QCOMPARE(image.size(), QSize(size, size));
         QVERIFY(survey(image, image.rect()).darkPixels > size);
@@ -392,8 +396,12 @@ void PicturesTest::unwritableCacheFolderStillRenders() {
 
 void PicturesTest::desktopIconsMatchTheDrawing() {
     // The PNG files are rendered from the icon's drawing by lw_render_icons; a stale file
-    // would show an old icon on the desktop.
-    for (int size : Pictures::DesktopIconSizes) {
+    // would show an old icon on the desktop; a size missing from the renderer's list would
+    // never be rendered again.
+    QCOMPARE(
+        QList<int>(std::begin(Pictures::DesktopIconSizes), std::end(Pictures::DesktopIconSizes)),
+        kDesktopIconSizes);
+    for (int size : kDesktopIconSizes) {
         const QString file = QStringLiteral(LW_ICON_FOLDER "/lacewright-%1.png").arg(size);
         const QImage stored(file);
         QVERIFY2(!stored.isNull(), qPrintable(file));
