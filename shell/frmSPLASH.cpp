@@ -46,23 +46,24 @@ QFont arial(double points, bool bold, bool italic) {
 
 // Forwards a click on a label to the handler of the label array.
 class LabelClicks : public QObject {
+    Q_OBJECT
+
 public:
-    LabelClicks(QObject* parent, std::function<void(int)> handler)
-        : QObject(parent), mHandler(std::move(handler)) {}
+    using QObject::QObject;
+
+Q_SIGNALS:
+    void clicked(int index);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // Event filters see events even of disabled widgets; a disabled window takes no clicks.
         if (event->type() == QEvent::MouseButtonRelease &&
             static_cast<QWidget*>(watched)->isEnabled()) {
-            mHandler(watched->property("index").toInt());
+            Q_EMIT clicked(watched->property("index").toInt());
             return true;
         }
         return false;
     }
-
-private:
-    std::function<void(int)> mHandler;
 };
 
 // The window is disabled while the program finishes loading; on the original platform a disabled
@@ -99,7 +100,8 @@ frmSPLASH::frmSPLASH(QWidget* parent)
 
 // Back to front, as they are stacked.
 void frmSPLASH::buildControls() {
-    auto* clicks = new LabelClicks(this, [this](int index) { lblABOUT_Click(index); });
+    auto* clicks = new LabelClicks(this);
+    connect(clicks, &LabelClicks::clicked, this, [this](int index) { lblABOUT_Click(index); });
     addLabel(0, 300, 870, 4815, 270)->setFont(arial(11.25, true, false));
     addLabel(1, 300, 1140, 4815, 255);
     addLabel(2, 300, 1380, 4815, 255);
@@ -215,3 +217,5 @@ void frmSPLASH::mouseReleaseEvent(QMouseEvent* event) {
 void frmSPLASH::lblABOUT_Click(int) {
     close();
 }
+
+#include "frmSPLASH.moc"
