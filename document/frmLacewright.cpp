@@ -77,8 +77,8 @@ frmLacewright::~frmLacewright() {
 
 void frmLacewright::wireInputs() {
     WheelDocument& doc = mControls->document;
-    auto* guard = new MenuShortcutGuard(
-        mControls->menus, [this](int menu) { mnuMAIN_Click(menu); }, this);
+    auto* guard = new MenuShortcutGuard(mControls->menus, this);
+    connect(guard, &MenuShortcutGuard::menuOpened, this, [this](int menu) { mnuMAIN_Click(menu); });
     for (QWidget* control : mControls->focusOrder) {
         control->installEventFilter(guard);
     }
