@@ -206,6 +206,7 @@ private Q_SLOTS:
     void saveAsOntoAFolderThatCannotBeWritten();
     void pipeChosenInOpenIsNotWaitedOn();
     void interruptedSaveKeepsTheOldFile();
+    void fileCommandsKeepTheOtherCommands();
 
 private:
     std::unique_ptr<Window> mWindow;
@@ -785,6 +786,32 @@ void FileCommandsTest::interruptedSaveKeepsTheOldFile() {
     w.form().mnuFILE_Click(Save);
     QVERIFY(w.environment().readFile(QStringLiteral("front.lwd")).contains(QByteArray(16192, 'x')));
     QVERIFY(!w.form().changed());
+}
+
+// The File commands are installed beside the window's other commands, not in their place: the
+// Help menu and the unload step connected before them still run, and File > Exit asks the
+// file layer's save question before the unload step.
+void FileCommandsTest::fileCommandsKeepTheOtherCommands() {
+    Window& w = *mWindow;
+    frmLacewright form;
+    QList<int> helpItems;
+    int unloads = 0;
+    QObject::connect(&form, &frmLacewright::helpMenuChosen, &form,
+                     [&helpItems](int index) { helpItems << index; });
+    QObject::connect(&form, &frmLacewright::unloadRequested, &form, [&unloads] { ++unloads; });
+    InstallFileCommands(form, {});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.mnuHELP(3)->trigger();
+    QCOMPARE(helpItems, QList<int>{3});
+    form.setInputText(1, QStringLiteral("Front wheel, retensioned"));
+    QVERIFY(form.changed());
+    w.boxes().clear();
+    w.boxes().answer(MsgBox::No);
+    form.mnuFILE(Exit)->trigger();
+    QCOMPARE(boxTexts(w.boxes()), QStringList{kSaveQuestion});
+    QCOMPARE(unloads, 1);
+    QVERIFY(!form.isVisible());
 }
 
 QTEST_MAIN(FileCommandsTest)
