@@ -65,13 +65,13 @@ public:
     double funRimDiameter(double rVal1, double rVal2, bool bCircumference);
 
     // --- Window state (members of the form) ----------------------------------------------
-    // msFilename: the wheel's file as the caption and the File commands show it.
+    // msFilename: the file the caption names and Save writes to.
     const QString& filename() const { return msFilename; }
     void setFilename(const QString& sFilename) { msFilename = sFilename; }
     // msWheelFile: the file the wheel was last read from or written to; empty for a new wheel.
     const QString& wheelFile() const { return msWheelFile; }
     void setWheelFile(const QString& sWheelFile) { msWheelFile = sWheelFile; }
-    // mbChanged: the wheel differs from its file.
+    // mbChanged: the wheel has changes the save question asks about.
     bool changed() const { return mbChanged; }
     void setChanged(bool bChanged) { mbChanged = bChanged; }
     // miDecimals and msFormat: the decimal places and their number format; setPDecimals
