@@ -4,10 +4,10 @@
 #include "platform/Twips.h"
 #include "platform/VersionText.h"
 #include "resources/Pictures.h"
+#include "shell/LabelClicks.h"
 #include "shell/VersionInformation.h"
 #include "shell/WindowSettings.h"
 
-#include <QEvent>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMouseEvent>
@@ -43,28 +43,6 @@ QFont arial(double points, bool bold, bool italic) {
     font.setItalic(italic);
     return font;
 }
-
-// Forwards a click on a label to the handler of the label array.
-class LabelClicks : public QObject {
-    Q_OBJECT
-
-public:
-    using QObject::QObject;
-
-Q_SIGNALS:
-    void clicked(int index);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // Event filters see events even of disabled widgets; a disabled window takes no clicks.
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QWidget*>(watched)->isEnabled()) {
-            Q_EMIT clicked(watched->property("index").toInt());
-            return true;
-        }
-        return false;
-    }
-};
 
 // The window is disabled while the program finishes loading; on the original platform a disabled
 // form did not grey its labels, so the disabled colours are the active ones.
@@ -217,5 +195,3 @@ void frmSPLASH::mouseReleaseEvent(QMouseEvent* event) {
 void frmSPLASH::lblABOUT_Click(int) {
     close();
 }
-
-#include "frmSPLASH.moc"
