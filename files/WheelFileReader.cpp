@@ -98,7 +98,7 @@ void WheelFileReader::giveUp() {
         if (!trap.step([&] { mForm.mnuFILE_Click(0); })) {
             return;
         }
-        mForm.mbChanged = false;
+        mForm.setChanged(false);
     }
 }
 
@@ -109,7 +109,7 @@ void WheelFileReader::applyRecord(const QStringList& fields) {
     }
     for (int i = 2; i <= 10; ++i) {
         if (!trap.step([&] {
-                mForm.setInputText(i, FormatNumber(LeadingNumber(fields.at(i)), mForm.msFormat));
+                mForm.setInputText(i, FormatNumber(LeadingNumber(fields.at(i)), mForm.format()));
             })) {
             return;
         }
@@ -150,7 +150,7 @@ bool OpenWheelFile(frmLacewright& form, const QString& path) {
     WheelFileReader reader(form);
     const bool accepted = reader.read(path);
     if (accepted) {
-        form.msWheelFile = path;
+        form.setWheelFile(path);
     }
     return accepted;
 }

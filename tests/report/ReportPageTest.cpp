@@ -120,7 +120,7 @@ void ReportPageTest::setWorkedExample() {
     for (int i = 0; i < WorkedExample::Inputs.size(); ++i) {
         f.setInputText(i + 2, WorkedExample::Inputs.at(i));
     }
-    f.msFilename = mFixture->environment().path(QStringLiteral("tourer.lwd"));
+    f.setFilename(mFixture->environment().path(QStringLiteral("tourer.lwd")));
 }
 
 QList<Drawn> ReportPageTest::record(double W, double H) {
@@ -140,7 +140,7 @@ QString ReportPageTest::resolve(const QString& text) const {
     if (text == QLatin1String("<footer>")) {
         const QDate today = SystemServices::Now().date();
         return QLocale::system().toString(today, QLocale::LongFormat) + QStringLiteral(" - ") +
-               mFixture->form().msFilename;
+               mFixture->form().filename();
     }
     return text;
 }

@@ -103,7 +103,7 @@ void UnloadStepTest::closeQuestion() {
     }
     if (!closes) {
         QCOMPARE(form.inputText(1), QStringLiteral("Wheel A, rebuilt"));
-        QVERIFY(form.mbChanged);
+        QVERIFY(form.changed());
     }
 }
 
@@ -135,8 +135,8 @@ void UnloadStepTest::settingsRoundTrip() {
     frmLacewright& second = shell.form();
     QCOMPARE(second.pos(), QPoint(Twips::toPixelsX(1800), Twips::toPixelsY(2400)));
     QCOMPARE(second.frameGeometry().size(), designed);
-    QCOMPARE(int(second.miDecimals), 3);
-    QCOMPARE(second.msFilename, path);
+    QCOMPARE(int(second.decimals()), 3);
+    QCOMPARE(second.filename(), path);
     QCOMPARE(second.inputText(1), QStringLiteral("Wheel A"));
     QCOMPARE(second.inputText(2), QStringLiteral("38.000"));
 }
