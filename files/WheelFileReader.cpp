@@ -99,7 +99,7 @@ void WheelFileReader::giveUp() {
         if (!trap.step([&] { mForm.mnuFILE_Click(0); })) {
             return;
         }
-        mForm.mbChanged = false;
+        mForm.setChanged(false);
     }
 }
 
@@ -117,7 +117,7 @@ void WheelFileReader::applyRecord(const QStringList& fields) {
         if (!trap.step([&] {
                 mForm.setInputText(
                     entry.input,
-                    FormatNumber(LeadingNumber(FieldText(fields, entry.field)), mForm.msFormat));
+                    FormatNumber(LeadingNumber(FieldText(fields, entry.field)), mForm.format()));
             })) {
             return;
         }
@@ -158,7 +158,7 @@ bool OpenWheelFile(frmLacewright& form, const QString& path) {
     WheelFileReader reader(form);
     const bool accepted = reader.read(path);
     if (accepted) {
-        form.msWheelFile = path;
+        form.setWheelFile(path);
     }
     return accepted;
 }

@@ -298,7 +298,7 @@ void EditingTest::movingToAnotherPageLeavesOtherBoxesAlone() {
     mFixture->focusInput(Input::RimMeasurement1);
     QCOMPARE(form().inputText(Input::FlangeDiameterRight), QStringLiteral("44.0"));
     form().mnuOPTIONS(0)->trigger();
-    form().mbChanged = false;
+    form().setChanged(false);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), form().cmdHUB());
     QCOMPARE(form().vsiLacewright()->currentIndex(), IndexOf(Panel::HubPage));
@@ -311,7 +311,7 @@ void EditingTest::movingToAnotherPageLeavesOtherBoxesAlone() {
                       tabs->tabRect(IndexOf(Panel::RimPage)).center());
     QCOMPARE(form().inputText(Input::FlangeDiameterRight), QStringLiteral("44.0"));
     QCOMPARE(form().inputText(Input::SpokeTensionLeft), QStringLiteral("100.0"));
-    QVERIFY(!form().mbChanged);
+    QVERIFY(!form().changed());
 }
 
 void EditingTest::focusSelects() {
@@ -354,11 +354,11 @@ void EditingTest::leavingReformats() {
     form().mnuOPTIONS(0)->trigger();
     form().setInputText(Input::SpokeTensionLeft, text);
     mFixture->focusInput(Input::SpokeTensionLeft);
-    form().mbChanged = false;
+    form().setChanged(false);
     markResult();
     QTest::keyClick(form().txtBOX(Input::SpokeTensionLeft)->widget(), Qt::Key_Tab);
     QCOMPARE(form().inputText(Input::SpokeTensionLeft), after);
-    QCOMPARE(form().mbChanged, changed);
+    QCOMPARE(form().changed(), changed);
     QCOMPARE(recalculated(), changed);
 }
 
@@ -366,29 +366,29 @@ void EditingTest::listClickRule() {
     mFixture->typeWorkedExample();
     QComboBox* combo = form().cboBOX(List::LacingPatternLeft)->widget();
     mFixture->focus(combo);
-    form().mbChanged = false;
+    form().setChanged(false);
     markResult();
     // Picking the item already chosen, from the open list, does nothing.
     combo->showPopup();
     QTest::keyClick(combo->view(), Qt::Key_Return);
     QCOMPARE(form().listIndex(List::LacingPatternLeft), 2);
-    QVERIFY(!form().mbChanged);
+    QVERIFY(!form().changed());
     QVERIFY(!recalculated());
     QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(form().listText(List::LacingPatternLeft), QStringLiteral("4 cross"));
-    QVERIFY(form().mbChanged);
+    QVERIFY(form().changed());
     QVERIFY(recalculated());
-    QCOMPARE(form().mlLastListIndex[List::LacingPatternLeft], 3L);
+    QCOMPARE(form().lastListIndex(List::LacingPatternLeft), 3L);
     QVERIFY(form().resultText(Result::SpokeLengthLeft) != QStringLiteral("292.63"));
     QCOMPARE(form().resultText(Result::SpokeLengthRight), QStringLiteral("291.38"));
     // The program's own setting of a list follows the same rule.
-    form().mbChanged = false;
+    form().setChanged(false);
     markResult();
     form().setListIndex(List::LacingPatternLeft, 3);
-    QVERIFY(!form().mbChanged);
+    QVERIFY(!form().changed());
     QVERIFY(!recalculated());
     form().setListIndex(List::LacingPatternLeft, 2);
-    QVERIFY(form().mbChanged);
+    QVERIFY(form().changed());
     QCOMPARE(form().resultText(Result::SpokeLengthLeft), QStringLiteral("292.63"));
 }
 
@@ -522,11 +522,11 @@ void EditingTest::paste() {
         form().txtBOX(Input::Description)->setSelStart(0);
     }
     QApplication::clipboard()->setText(clipboard);
-    form().mbChanged = false;
+    form().setChanged(false);
     openMenu(1);
     QTest::keyClick(form().txtBOX(input)->widget(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(form().inputText(input), after);
-    QVERIFY(form().mbChanged);
+    QVERIFY(form().changed());
 }
 
 void EditingTest::ownPasteNeverBringsInAFieldSeparator_data() {

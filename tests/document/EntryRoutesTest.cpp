@@ -141,12 +141,12 @@ void EntryRoutesTest::keysWithModifiers() {
     if (input == Input::Description) {
         form().txtBOX(Input::Description)->setSelStart(static_cast<int>(before.size()));
     }
-    form().mbChanged = false;
+    form().setChanged(false);
     const bool hub = form().pHub();
     const bool rim = form().pRim();
     QTest::sendKeyEvent(QTest::Click, box(input), key, text, modifiers);
     QCOMPARE(form().inputText(input), after);
-    QCOMPARE(form().mbChanged, after != before);
+    QCOMPARE(form().changed(), after != before);
     QCOMPARE(form().pHub(), hub);
     QCOMPARE(form().pRim(), rim);
     QCOMPARE(QApplication::focusWidget(), box(input));
@@ -174,7 +174,7 @@ void EntryRoutesTest::altKeysNeverSearchAList() {
     markResult();
     QTest::sendKeyEvent(QTest::Click, list, key, text, modifiers);
     QCOMPARE(form().listIndex(List::SpokeCount), after);
-    QCOMPARE(form().mbChanged, after != 2);
+    QCOMPARE(form().changed(), after != 2);
     QCOMPARE(recalculated(), after != 2);
 }
 
@@ -358,13 +358,13 @@ void EntryRoutesTest::pasteRoutes() {
     // A drop and the middle button place the caret where the mouse is; the other routes
     // replace the selection, so keep a text that is already there in front of it.
     form().txtBOX(input)->setSelStart(static_cast<int>(before.size()));
-    form().mbChanged = false;
+    form().setChanged(false);
     paste(route, box(input), text);
     if (QTest::currentTestFailed()) {
         return;
     }
     QCOMPARE(form().inputText(input), after);
-    QCOMPARE(form().mbChanged, after != before);
+    QCOMPARE(form().changed(), after != before);
 }
 
 void EntryRoutesTest::resultBoxTakesNoPaste_data() {
@@ -383,13 +383,13 @@ void EntryRoutesTest::resultBoxTakesNoPaste() {
     mFixture->typeWorkedExample();
     mFixture->focusResult(Result::RimDiameter);
     const QString rim = form().resultText(Result::RimDiameter);
-    form().mbChanged = false;
+    form().setChanged(false);
     paste(route, form().txtVALUE(Result::RimDiameter)->widget(), QStringLiteral("5"));
     QCOMPARE(form().resultText(Result::RimDiameter), rim);
     if (route == Route::ShiftInsert || route == Route::CtrlV) {
         QCOMPARE(form().txtVALUE(Result::RimDiameter)->SelText(), rim);
     }
-    QVERIFY(!form().mbChanged);
+    QVERIFY(!form().changed());
 }
 
 // Text dragged from one numeric box to another is copied as its number: the box it came from
@@ -417,7 +417,7 @@ void EntryRoutesTest::wheelTurnsOnlyAFocusedList() {
     QFETCH(bool, focused);
     QComboBox* list = form().cboBOX(List::SpokeCount)->widget();
     mFixture->focus(focused ? static_cast<QWidget*>(list) : box(Input::SpokeTensionLeft));
-    form().mbChanged = false;
+    form().setChanged(false);
     markResult();
     for (int notch = 0; notch < 2; ++notch) {
         const QPointF at(list->width() / 2.0, list->height() / 2.0);
@@ -426,7 +426,7 @@ void EntryRoutesTest::wheelTurnsOnlyAFocusedList() {
         QApplication::sendEvent(list, &wheel);
     }
     QCOMPARE(form().listIndex(List::SpokeCount), focused ? 4 : 2);
-    QCOMPARE(form().mbChanged, focused);
+    QCOMPARE(form().changed(), focused);
     QCOMPARE(recalculated(), focused);
 }
 
@@ -446,7 +446,7 @@ void EntryRoutesTest::menuBarDoesNotLeaveTheBox() {
     mFixture->focusInput(Input::OverLocknuts);
     form().txtBOX(Input::OverLocknuts)->setSelStart(1);
     form().txtBOX(Input::OverLocknuts)->setSelLength(1);
-    form().mbChanged = false;
+    form().setChanged(false);
     QMenuBar* bar = form().menuBar();
     QMenu* edit = form().mnuMAIN(1);
     if (way == QLatin1String("access key")) {
@@ -482,7 +482,7 @@ void EntryRoutesTest::menuBarDoesNotLeaveTheBox() {
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("2"));
     QCOMPARE(form().inputText(Input::OverLocknuts), QStringLiteral("123"));
     QCOMPARE(form().txtBOX(Input::OverLocknuts)->SelText(), QStringLiteral("2"));
-    QVERIFY(!form().mbChanged);
+    QVERIFY(!form().changed());
 }
 
 // Going from the menu bar straight to another box leaves the first one after all.
@@ -574,14 +574,14 @@ void EntryRoutesTest::modeAccessKeysFromAnyPage() {
                                                  : Input::RimMeasurement1;
     form().setInputText(input, QStringLiteral("12"));
     mFixture->focusInput(input);
-    form().mbChanged = false;
+    form().setChanged(false);
     QPushButton* button = hub ? form().cmdHUB() : form().cmdRIM();
     const bool before = hub ? form().pHub() : form().pRim();
     const Panel buttonPage = hub ? Panel::HubPage : Panel::RimPage;
     QTest::keyClick(box(input), key, Qt::AltModifier);
     QTRY_COMPARE(hub ? form().pHub() : form().pRim(), !before);
     QCOMPARE(form().vsiLacewright()->currentIndex(), IndexOf(buttonPage));
-    QVERIFY(form().mbChanged);
+    QVERIFY(form().changed());
     if (page == buttonPage) {
         // On its own page the button is clicked and the focus stays where it is.
         QCOMPARE(QApplication::focusWidget(), box(input));

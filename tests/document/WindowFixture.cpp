@@ -74,7 +74,6 @@ bool WindowFixture::recalculated() const {
 }
 
 void WindowFixture::recordFileCommands() {
-    frmLacewright::Commands commands;
-    commands.fileMenu = [this](int index) { mFileCommands << index; };
-    mForm->setCommands(commands);
+    QObject::connect(mForm.get(), &frmLacewright::fileMenuChosen, mForm.get(),
+                     [this](int index) { mFileCommands << index; });
 }

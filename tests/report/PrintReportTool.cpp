@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     frmLacewright window;
     showWorkedExample(window,
                       static_cast<short>(options.value(QStringLiteral("decimals")).toInt()));
-    window.msFilename = folder.filePath(QStringLiteral("touring-rear.lwd"));
+    window.setFilename(folder.filePath(QStringLiteral("touring-rear.lwd")));
 
     QPrinter& printer = ThePrinter();
     if (options.isSet(QStringLiteral("letter"))) {

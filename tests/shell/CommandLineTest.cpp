@@ -375,7 +375,7 @@ void CommandLineTest::jsonResultsAreTheWindows() {
     for (const auto& [result, name] : kResultNames) {
         const QJsonValue value = results[QLatin1String(name)];
         QVERIFY2(value.isDouble(), name);
-        QCOMPARE(FormatNumber(value.toDouble(), window.msFormat), window.resultText(result));
+        QCOMPARE(FormatNumber(value.toDouble(), window.format()), window.resultText(result));
     }
     QCOMPARE(object[QStringLiteral("status")].toString(), window.statusText());
     QCOMPARE(object[QStringLiteral("statusIsError")].toBool(), window.statusIsError());

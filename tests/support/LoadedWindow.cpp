@@ -15,8 +15,8 @@
 namespace LoadedWindow {
 
 void SetUp(frmLacewright& form, short decimals) {
-    form.mCalculator.SpokeHoleDiameter(2.4);
-    form.mCalculator.ModulasOfElasticity(21000);
+    form.calculator().SpokeHoleDiameter(2.4);
+    form.calculator().ModulasOfElasticity(21000);
     form.setPDecimals(decimals);
 }
 
@@ -29,7 +29,7 @@ void NewWheel(frmLacewright& form) {
     }
     form.setPHub(true);
     form.setPRim(false);
-    form.mbChanged = false;
+    form.setChanged(false);
 }
 
 void SetWorkedExample(frmLacewright& form) {
