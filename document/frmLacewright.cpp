@@ -293,9 +293,9 @@ void frmLacewright::cmdRIM_Click() {
 void frmLacewright::mnuOPTIONS_Click(int index) {
     ErrorTrap trap(QStringLiteral("mnuOPTIONS"));
     (void)(trap.step([&] {
-        if (index == 0) {
+        if (index == OptionsItem::IncreaseDecimals) {
             setPDecimals(1);
-        } else if (index == 1) {
+        } else if (index == OptionsItem::DecreaseDecimals) {
             setPDecimals(-1);
         }
     }) && trap.step([&] { subCalculate(); }));

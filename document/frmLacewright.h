@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/clsLacewright.h"
+#include "document/MainMenus.h"
 #include "platform/CommonDialog.h"
 
 #include <QMainWindow>
@@ -75,6 +76,7 @@ public:
     std::array<long, 5> mlLastListIndex{-1, -1, -1, -1, -1};  // [1..4] used
 
     // --- Menu handlers, as the menus run them ----------------------------------------------
+    // The indices are those of MainMenu, FileItem, EditItem, OptionsItem and HelpItem.
     void mnuMAIN_Click(int index);
     void mnuFILE_Click(int index);
     void mnuEDIT_Click(int index);

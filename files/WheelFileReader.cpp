@@ -95,7 +95,7 @@ void WheelFileReader::refuse() {
 void WheelFileReader::giveUp() {
     ErrorTrap trap(QStringLiteral("vsaLACEWRIGHT_Scan"));
     if (mForm.listIndex(1) == -1) {
-        if (!trap.step([&] { mForm.mnuFILE_Click(0); })) {
+        if (!trap.step([&] { mForm.mnuFILE_Click(FileItem::New); })) {
             return;
         }
         mForm.mbChanged = false;

@@ -33,8 +33,6 @@ QSize designedSize(frmLacewright& form) {
     return form.frameGeometry().size();
 }
 
-constexpr int kFileNew = 0;
-
 }  // namespace
 
 void InstallCommands(frmLacewright& form) {
@@ -98,7 +96,7 @@ void Form_Load(frmLacewright& form, const QString& commandLine, int componentVer
             // A file the reader refuses starts a new wheel by itself: the window holds none.
             (void)OpenWheelFile(form, form.msFilename);
         } else {
-            form.mnuFILE_Click(kFileNew);
+            form.mnuFILE_Click(FileItem::New);
         }
         form.mbChanged = false;
     });

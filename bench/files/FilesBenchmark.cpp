@@ -54,7 +54,7 @@ struct Bench {
             dialog.FileName = paths[next];
             return true;
         });
-        form.mnuFILE_Click(0);
+        form.mnuFILE_Click(FileItem::New);
         form.show();
         QApplication::processEvents();
     }
@@ -63,7 +63,7 @@ struct Bench {
     void openNext() {
         next = 1 - next;
         form.mbChanged = false;
-        form.mnuFILE_Click(1);
+        form.mnuFILE_Click(FileItem::Open);
         if (form.msFilename != paths[next] || form.statusIsError()) {
             std::fprintf(stderr, "not opened: %s\n", qPrintable(form.statusText()));
             std::abort();
@@ -89,7 +89,7 @@ void SaveFromWindow(benchmark::State& state) {
     b.openNext();
     for (auto _ : state) {
         b.form.mbChanged = true;
-        b.form.mnuFILE_Click(2);
+        b.form.mnuFILE_Click(FileItem::Save);
         if (b.form.mbChanged) {
             std::abort();
         }

@@ -67,7 +67,7 @@ void WindowFixture::pick(int list, int position) {
 }
 
 void WindowFixture::typeWorkedExample() {
-    mForm->mnuOPTIONS(0)->trigger();  // two decimal places
+    mForm->mnuOPTIONS(OptionsItem::IncreaseDecimals)->trigger();  // two decimal places
     for (int index : {6, 4, 5, 2, 3, 7, 8, 9, 10}) {
         typeInto(index, WorkedExample::Inputs.at(index - 2));
     }

@@ -269,10 +269,10 @@ void WindowTest::decimals() {
     f.mbChanged = false;
     f.setPDecimals(adjust);
     for (int i = 0; i < increases; ++i) {
-        f.mnuOPTIONS(0)->trigger();
+        f.mnuOPTIONS(OptionsItem::IncreaseDecimals)->trigger();
     }
     for (int i = 0; i < decreases; ++i) {
-        f.mnuOPTIONS(1)->trigger();
+        f.mnuOPTIONS(OptionsItem::DecreaseDecimals)->trigger();
     }
     QCOMPARE(int(f.miDecimals), decimals);
     QCOMPARE(f.msFormat, format);

@@ -21,7 +21,9 @@
 
 namespace {
 
-enum Menu : int { New = 0, Open = 1, Save = 2, SaveAs = 3, Exit = 7, CloseBox = -1 };
+using namespace FileItem;
+// Not an item of the File menu: the window's close box, which asks as Exit does.
+constexpr int CloseBox = -1;
 
 constexpr int kInformationOK = MsgBox::OKOnly | MsgBox::Information;
 constexpr int kSaveQuestionStyle = 51;
