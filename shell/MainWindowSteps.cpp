@@ -1,6 +1,6 @@
 #include "shell/MainWindowSteps.h"
 
-#include "calc/WheelAnalysis.h"
+#include "calc/clsLacewright.h"
 #include "document/frmLacewright.h"
 #include "errors/ErrorTrap.h"
 #include "files/FileCommands.h"

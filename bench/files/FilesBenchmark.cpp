@@ -46,8 +46,8 @@ struct Bench {
                 std::abort();
             }
         }
-        form.mCalculator.SpokeHoleDiameter(2.4);
-        form.mCalculator.ModulasOfElasticity(21000);
+        form.mCalculator.SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+        form.mCalculator.ModulasOfElasticity(calc::kModulusOfElasticity);
         form.setPDecimals(2);
         InstallFileCommands(form, {});
         CommonDialog::setHook([this](CommonDialog& dialog, CommonDialog::Kind) {

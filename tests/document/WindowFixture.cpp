@@ -12,8 +12,8 @@
 
 WindowFixture::WindowFixture() : mForm(std::make_unique<frmLacewright>()) {
     frmLacewright& f = *mForm;
-    f.mCalculator.SpokeHoleDiameter(2.4);
-    f.mCalculator.ModulasOfElasticity(21000);
+    f.mCalculator.SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+    f.mCalculator.ModulasOfElasticity(calc::kModulusOfElasticity);
     f.setPDecimals(1);
     for (int index = 1; index <= 10; ++index) {
         f.setInputText(index, QString());

@@ -219,8 +219,8 @@ void WindowTest::pendingFailureShowsOnTheNextPass() {
 
 void WindowTest::hiddenWindowOnlyRefreshesStatus() {
     frmLacewright hidden;
-    hidden.mCalculator.SpokeHoleDiameter(2.4);
-    hidden.mCalculator.ModulasOfElasticity(21000);
+    hidden.mCalculator.SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+    hidden.mCalculator.ModulasOfElasticity(calc::kModulusOfElasticity);
     hidden.setPDecimals(2);
     for (int list = 1; list <= 4; ++list) {
         hidden.setListIndex(list, 2);

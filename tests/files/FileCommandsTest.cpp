@@ -82,8 +82,8 @@ class Window {
 public:
     Window() : mForm(std::make_unique<frmLacewright>()) {
         frmLacewright& f = *mForm;
-        f.mCalculator.SpokeHoleDiameter(2.4);
-        f.mCalculator.ModulasOfElasticity(21000);
+        f.mCalculator.SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+        f.mCalculator.ModulasOfElasticity(calc::kModulusOfElasticity);
         f.setPDecimals(1);
         frmLacewright::Commands others;
         others.unload = [this] { ++mUnloads; };
@@ -463,8 +463,8 @@ void FileCommandsTest::startUpRefusalLeavesANewWheel() {
     Window& w = *mWindow;
     const WheelState fresh = w.state();
     frmLacewright starting;
-    starting.mCalculator.SpokeHoleDiameter(2.4);
-    starting.mCalculator.ModulasOfElasticity(21000);
+    starting.mCalculator.SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+    starting.mCalculator.ModulasOfElasticity(calc::kModulusOfElasticity);
     starting.setPDecimals(1);
     InstallFileCommands(starting, {});
     QCOMPARE(starting.listIndex(1), -1);

@@ -363,8 +363,8 @@ void CommandLineTest::jsonResultsAreTheWindows() {
     TestSupport::Environment environment;
     TestSupport::ScriptedMessageBoxes boxes;
     frmLacewright window;
-    window.mCalculator.SpokeHoleDiameter(2.4);
-    window.mCalculator.ModulasOfElasticity(21000);
+    window.mCalculator.SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+    window.mCalculator.ModulasOfElasticity(calc::kModulusOfElasticity);
     window.setPDecimals(static_cast<short>(decimals.toInt()));
     QVERIFY(OpenWheelFile(window, wheel));
     window.show();
