@@ -33,12 +33,6 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-const QSize DiagramSize(351, 261);
-
-}  // namespace
-
 struct frmLacewright::Controls : FormControls {
     explicit Controls(FormControls controls) : FormControls(std::move(controls)) {}
 
@@ -226,7 +220,8 @@ bool frmLacewright::pHub() const {
 
 void frmLacewright::setPHub(bool value) {
     ModesAndDecimals::SetHubMode(mControls->document, value, [this](int number) {
-        loadPicture(mControls->vseLACEWRIGHT[1], number, DiagramSize, mControls->hubPicture);
+        loadPicture(mControls->vseLACEWRIGHT[1], number, Pictures::DiagramSize,
+                    mControls->hubPicture);
     });
     updateAccessKeys();
 }
@@ -240,7 +235,8 @@ void frmLacewright::setPRim(bool value) {
     // mode (by the button or from a wheel file) recalculates at once.
     const bool before = pRim();
     ModesAndDecimals::SetRimMode(mControls->document, value, [this](int number) {
-        loadPicture(mControls->vseLACEWRIGHT[2], number, DiagramSize, mControls->rimPicture);
+        loadPicture(mControls->vseLACEWRIGHT[2], number, Pictures::DiagramSize,
+                    mControls->rimPicture);
     });
     updateAccessKeys();
     if (pRim() != before) {

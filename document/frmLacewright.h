@@ -58,8 +58,8 @@ public:
     bool pRim() const;
     void setPRim(bool value);
     void setPDecimals(short n);    // adds n to miDecimals
-    int hubPictureNumber() const;  // 19 front, 20 rear
-    int rimPictureNumber() const;  // 21 circumference, 22 two diameters
+    int hubPictureNumber() const;  // Pictures::FrontHub or RearHub
+    int rimPictureNumber() const;  // Pictures::RimCircumference or RimDiameters
 
     // --- Recalculation -------------------------------------------------------------------
     void subCalculate();

@@ -41,8 +41,6 @@ struct PictureEntry {
     QSize logicalSize;
 };
 
-constexpr QSize DiagramSize(351, 261);
-
 const PictureEntry kPictures[] = {
     {FrontHub, ":/pictures/hub-front.svg", DiagramSize},
     {RearHub, ":/pictures/hub-rear.svg", DiagramSize},

@@ -30,7 +30,10 @@ inline const QColor WheelPaper(239, 239, 239);
 constexpr int SpokePicture = 101;  // a straight-gauge and a double-butted spoke
 constexpr int AppIcon = 102;       // the window icon
 
-// Logical size of a picture (351 × 261 for the diagrams, 369 × 423 for the wheel ...).
+// The logical size of the hub and rim diagrams, and of the panels that show them.
+inline constexpr QSize DiagramSize(351, 261);
+
+// Logical size of a picture (DiagramSize for the diagrams, 369 × 423 for the wheel ...).
 QSize LogicalSize(int number);
 
 // Makes sure the picture exists, without reading its drawing: run-time error 481 "Invalid
