@@ -54,11 +54,13 @@ void setCacheFolder(const QString& folder);
 // Paints the picture stretched into a rectangle of the painter's device, at its resolution.
 void Paint(QPainter& painter, int number, const QRectF& target);
 
-// The sizes of the desktop icons kept as PNG files beside the drawing (resources/icons).
-inline constexpr int DesktopIconSizes[] = {16, 32, 48, 64, 128, 256};
+// The sizes of the desktop icons kept as PNG files beside the drawing (resources/icons); the
+// build gives the list it installs.
+inline constexpr int DesktopIconSizes[] = {LW_DESKTOP_ICON_SIZES};
 
-// The window icon, offered at the sizes a window manager uses (16 to 64), each drawn when it
-// is first asked for; any other size is drawn on request.
+// The window icon, offered at the sizes a window manager uses (16 to 64, a list of its own
+// beside the desktop icons'), each drawn when it is first asked for; any other size is drawn
+// on request.
 QIcon WindowIcon();
 
 }  // namespace Pictures
