@@ -1,5 +1,6 @@
 #include "document/frmLacewright.h"
 
+#include "calc/CheckedArithmetic.h"
 #include "calc/RimDiameter.h"
 #include "document/BuildFigures.h"
 #include "document/EditMenu.h"
@@ -314,6 +315,12 @@ void frmLacewright::subCalculate() {
         BuildFigures::Show(document, BuildFigures::FiguresOf(document, pRim()), msFormat);
     }
 }
+
+// The calculator stands on nothing of ours, so it keeps its own names for the arithmetic
+// failures it reports; they are the run-time error numbers the error handler shows.
+static_assert(calc::kInvalidProcedureCall == RuntimeErrors::InvalidProcedureCall &&
+              calc::kOverflow == RuntimeErrors::Overflow &&
+              calc::kDivisionByZero == RuntimeErrors::DivisionByZero);
 
 double frmLacewright::funRimDiameter(double rVal1, double rVal2, bool bCircumference) {
     return calc::RimDiameter(rVal1, rVal2, bCircumference, &modUtility::HandleError);
