@@ -171,7 +171,7 @@ void WindowTest::runtimeErrorEndsThePass() {
     QCOMPARE(mFixture->boxes().boxes().size(), answers.size());
     for (const TestSupport::Box& box : mFixture->boxes().boxes()) {
         QVERIFY2(box.text.contains(QStringLiteral("subCalculate")), qPrintable(box.text));
-        QVERIFY(box.text.contains(QStringLiteral("381")));
+        QVERIFY(box.text.contains(QString::number(RuntimeErrors::InvalidPropertyArrayIndex)));
     }
     // Steps before the failure wrote in the new format; the later ones kept their texts.
     QCOMPARE(

@@ -6,6 +6,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/MousePointer.h"
+#include "platform/RuntimeError.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 
@@ -498,16 +499,19 @@ void FileCommandsTest::oddFields_data() {
     QTest::newRow("CR-only line ends")
         << kExampleLine + "\r" + QByteArray(kExampleLine).replace("Front", "Other") + "\r" << none
         << QStringList{} << 10 << 4 << true;
-    QTest::newRow("1e400 in a number") << exampleWith(4, "1e400") << ignore
-                                       << QStringList{scanError(6, "Overflow")} << 2 << 0 << false;
+    QTest::newRow("1e400 in a number")
+        << exampleWith(4, "1e400") << ignore
+        << QStringList{scanError(RuntimeErrors::Overflow, "Overflow")} << 2 << 0 << false;
     QTest::newRow("1e400 as a list position")
-        << exampleWith(12, "1e400") << ignore << QStringList{scanError(6, "Overflow")} << 10 << 0
-        << false;
+        << exampleWith(12, "1e400") << ignore
+        << QStringList{scanError(RuntimeErrors::Overflow, "Overflow")} << 10 << 0 << false;
     QTest::newRow("list position 99")
-        << exampleWith(13, "99") << ignore << QStringList{scanError(380, "Invalid property value")}
+        << exampleWith(13, "99") << ignore
+        << QStringList{scanError(RuntimeErrors::InvalidPropertyValue, "Invalid property value")}
         << 10 << 1 << false;
     QTest::newRow("list position -7")
-        << exampleWith(12, "-7") << ignore << QStringList{scanError(380, "Invalid property value")}
+        << exampleWith(12, "-7") << ignore
+        << QStringList{scanError(RuntimeErrors::InvalidPropertyValue, "Invalid property value")}
         << 10 << 0 << false;
 }
 
@@ -779,8 +783,8 @@ void FileCommandsTest::interruptedSaveKeepsTheOldFile() {
         TestSupport::FileSizeLimit limit(4096);
         w.form().mnuFILE_Click(Save);
     }
-    QCOMPARE(boxTexts(w.boxes()),
-             QStringList{modUtility::ErrorMessageText(57, "Disk full", "subSaveFile")});
+    QCOMPARE(boxTexts(w.boxes()), QStringList{modUtility::ErrorMessageText(
+                                      RuntimeErrors::DiskFull, "Disk full", "subSaveFile")});
     QCOMPARE(w.environment().readFile(QStringLiteral("front.lwd")), kExampleLine + "\r\n");
     QCOMPARE(QDir(w.environment().programFolder()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"error.log", "front.lwd"}));
