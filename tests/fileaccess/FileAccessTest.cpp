@@ -323,11 +323,11 @@ void FileAccessTest::wrongUseOfAFileNumberIsARunTimeError() {
     mEnvironment->writeFile(QStringLiteral("r.lwd"), "r");
     const short reading = OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("r.lwd"),
                                           QStringLiteral("Read"));
-    QCOMPARE(errorNumberOf([&] { WriteBytes(reading, "x"); }), 54L);
+    QCOMPARE(errorNumberOf([&] { WriteBytes(reading, "x"); }), RuntimeErrors::BadFileMode);
     CloseFile(reading);
     const short writing = OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("w.lwd"),
                                           QStringLiteral("Output"));
-    QCOMPARE(errorNumberOf([&] { ReadAll(writing); }), 54L);
+    QCOMPARE(errorNumberOf([&] { ReadAll(writing); }), RuntimeErrors::BadFileMode);
     CloseFileQuietly(writing);
     CloseFileQuietly(writing);
     QCOMPARE(mEnvironment->readFile(QStringLiteral("r.lwd")), QByteArray("r"));
@@ -354,7 +354,7 @@ void FileAccessTest::failedOutputCommitKeepsTheOldFile() {
         });
     }
     CloseFileQuietly(file);
-    QCOMPARE(number, 57L);
+    QCOMPARE(number, RuntimeErrors::DiskFull);
     QCOMPARE(mEnvironment->readFile(QStringLiteral("front.lwd")), QByteArray("old\r\n"));
     QCOMPARE(QDir(mEnvironment->programFolder()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("front.lwd")});
@@ -588,7 +588,7 @@ void FileAccessTest::fullDeviceFailsWithDiskFull() {
         CloseFile(file);
     });
     CloseFileQuietly(file);
-    QCOMPARE(number, 57L);
+    QCOMPARE(number, RuntimeErrors::DiskFull);
     // A device is written, never replaced or deleted.
     const QFileInfo device(QStringLiteral("/dev/full"));
     QVERIFY(device.exists() && !device.isFile());
