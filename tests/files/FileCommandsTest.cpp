@@ -3,6 +3,7 @@
 #include "errors/ErrorHandler.h"
 #include "files/FileCommands.h"
 #include "files/WheelFileReader.h"
+#include "platform/AwkReader.h"
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/MousePointer.h"
@@ -404,7 +405,7 @@ void FileCommandsTest::refusedFileKeepsTheWheel_data() {
         << kHeader + "\"" + QByteArray(100000, 'x') + "\"" +
                kExampleLine.mid(kExampleLine.indexOf(", 38"))
         << QList<int>{MsgBox::Ignore, MsgBox::OK}
-        << QStringList{modUtility::ErrorMessageText(2,
+        << QStringList{modUtility::ErrorMessageText(AwkReader::LineTooLong,
                                                     "The file contains lines longer than 64k "
                                                     "characters. In this case, Awk truncates the "
                                                     "line.",
