@@ -72,8 +72,8 @@ frmLacewright::~frmLacewright() {
 
 void frmLacewright::wireInputs() {
     WheelDocument& doc = mControls->document;
-    auto* guard = new MenuShortcutGuard(
-        mControls->menus, [this](int menu) { mnuMAIN_Click(menu); }, this);
+    auto* guard = new MenuShortcutGuard(mControls->menus, this);
+    connect(guard, &MenuShortcutGuard::menuOpened, this, [this](int menu) { mnuMAIN_Click(menu); });
     for (QWidget* control : mControls->focusOrder) {
         control->installEventFilter(guard);
     }
@@ -352,9 +352,7 @@ void frmLacewright::mnuMAIN_Click(int index) {
 }
 
 void frmLacewright::mnuFILE_Click(int index) {
-    if (mCommands.fileMenu) {
-        mCommands.fileMenu(index);
-    }
+    Q_EMIT fileMenuChosen(index);
 }
 
 void frmLacewright::mnuEDIT_Click(int index) {
@@ -362,9 +360,7 @@ void frmLacewright::mnuEDIT_Click(int index) {
 }
 
 void frmLacewright::mnuHELP_Click(int index) {
-    if (mCommands.helpMenu) {
-        mCommands.helpMenu(index);
-    }
+    Q_EMIT helpMenuChosen(index);
 }
 
 QAction* frmLacewright::mnuFILE(int index) const {
@@ -423,13 +419,11 @@ int frmLacewright::helpContextOf(const QWidget* widget) {
 // --- File and shell members --------------------------------------------------------------------
 
 void frmLacewright::subSaveFile(const QString& sFilename) {
-    if (mCommands.saveFile) {
-        mCommands.saveFile(sFilename);
-    }
+    Q_EMIT saveFileRequested(sFilename);
 }
 
 bool frmLacewright::PromptedSaveOK() {
-    return mCommands.promptedSaveOK ? mCommands.promptedSaveOK() : true;
+    return mSaveQuestion ? mSaveQuestion->PromptedSaveOK() : true;
 }
 
 QString frmLacewright::funCaption() const {
@@ -437,8 +431,8 @@ QString frmLacewright::funCaption() const {
            QStringLiteral("]");
 }
 
-void frmLacewright::setCommands(Commands commands) {
-    mCommands = std::move(commands);
+void frmLacewright::setSaveQuestion(std::unique_ptr<SaveQuestion> question) {
+    mSaveQuestion = std::move(question);
 }
 
 CommonDialog& frmLacewright::CMDialog() {
@@ -450,8 +444,6 @@ void frmLacewright::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (mCommands.unload) {
-        mCommands.unload();
-    }
+    Q_EMIT unloadRequested();
     event->accept();
 }

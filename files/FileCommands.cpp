@@ -13,6 +13,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 const QString kProgramTitle = QStringLiteral("Lacewright");
@@ -87,8 +90,8 @@ bool fileNew(frmLacewright& form, ErrorTrap& trap) {
     }
     return trap.step([&] { form.setPHub(true); }) && trap.step([&] { form.setPRim(false); }) &&
            trap.step([&] {
-               form.msFilename = FileCommands::UntitledPath();
-               form.msWheelFile.clear();
+               form.setFilename(FileCommands::UntitledPath());
+               form.setWheelFile(QString());
            });
 }
 
@@ -97,7 +100,7 @@ bool fileNew(frmLacewright& form, ErrorTrap& trap) {
 bool mayReplace(const frmLacewright& form, const QString& path) {
     const QFileInfo target(path);
     if (!target.exists() ||
-        (!form.msWheelFile.isEmpty() && target == QFileInfo(form.msWheelFile))) {
+        (!form.wheelFile().isEmpty() && target == QFileInfo(form.wheelFile()))) {
         return true;
     }
     return modUtility::ConfirmReplace(path);
@@ -121,8 +124,8 @@ bool fileOpen(frmLacewright& form, ErrorTrap& trap) {
         return false;
     }
     if (accepted) {
-        form.msFilename = path;
-        form.mbChanged = false;
+        form.setFilename(path);
+        form.setChanged(false);
     }
     return true;
 }
@@ -132,7 +135,7 @@ bool fileSaveAs(frmLacewright& form, ErrorTrap& trap) {
     if (!trap.step([&] {
             path = modCommon::ShowSaveDialog(
                 form.CMDialog(), QCoreApplication::translate("FileCommands", "Save File As"),
-                form.msFilename, FileCommands::WheelFilter());
+                form.filename(), FileCommands::WheelFilter());
         })) {
         return false;
     }
@@ -142,7 +145,7 @@ bool fileSaveAs(frmLacewright& form, ErrorTrap& trap) {
 // The save question, when there is something to lose: false when the user cancelled or the
 // trap answered Ignore (then `left` tells the caller to leave at once).
 bool mayDiscard(frmLacewright& form, ErrorTrap& trap, bool& left) {
-    if (!form.mbChanged) {
+    if (!form.changed()) {
         return true;
     }
     bool answer = false;
@@ -193,8 +196,8 @@ void mnuFILE_Click(frmLacewright& form, int index, const std::function<void()>& 
             break;
         case FileItem::Save:
             carriedOn = trap.step([&] {
-                if (mayReplace(form, form.msFilename)) {
-                    form.subSaveFile(form.msFilename);
+                if (mayReplace(form, form.filename())) {
+                    form.subSaveFile(form.filename());
                 }
             });
             break;
@@ -242,13 +245,13 @@ bool PromptedSaveOK(frmLacewright& form) {
             // Cancel in the replace question keeps the wheel: the command that asked does not
             // go on to drop it.
             bool replace = true;
-            if (!trap.step([&] { replace = mayReplace(form, form.msFilename); })) {
+            if (!trap.step([&] { replace = mayReplace(form, form.filename()); })) {
                 return answer;
             }
             if (!replace) {
                 return false;
             }
-            if (!trap.step([&] { form.subSaveFile(form.msFilename); })) {
+            if (!trap.step([&] { form.subSaveFile(form.filename()); })) {
                 return answer;
             }
             return true;
@@ -298,19 +301,32 @@ void subSaveFile(frmLacewright& form, const QString& sFilename) {
         reopenedAndRefused) {
         return;
     }
-    form.msFilename = sFilename;
-    form.msWheelFile = sFilename;
-    form.mbChanged = false;
+    form.setFilename(sFilename);
+    form.setWheelFile(sFilename);
+    form.setChanged(false);
 }
 
 }  // namespace FileCommands
 
-void InstallFileCommands(frmLacewright& form, std::function<void()> showPrintPreview,
-                         frmLacewright::Commands others) {
-    others.fileMenu = [&form, preview = std::move(showPrintPreview)](int index) {
-        FileCommands::mnuFILE_Click(form, index, preview);
-    };
-    others.saveFile = [&form](const QString& path) { FileCommands::subSaveFile(form, path); };
-    others.promptedSaveOK = [&form] { return FileCommands::PromptedSaveOK(form); };
-    form.setCommands(std::move(others));
+namespace {
+
+class FileSaveQuestion final : public frmLacewright::SaveQuestion {
+public:
+    explicit FileSaveQuestion(frmLacewright& form) : mForm(form) {}
+    bool PromptedSaveOK() override { return FileCommands::PromptedSaveOK(mForm); }
+
+private:
+    frmLacewright& mForm;
+};
+
+}  // namespace
+
+void InstallFileCommands(frmLacewright& form, std::function<void()> showPrintPreview) {
+    QObject::connect(&form, &frmLacewright::fileMenuChosen, &form,
+                     [&form, preview = std::move(showPrintPreview)](int index) {
+                         FileCommands::mnuFILE_Click(form, index, preview);
+                     });
+    QObject::connect(&form, &frmLacewright::saveFileRequested, &form,
+                     [&form](const QString& path) { FileCommands::subSaveFile(form, path); });
+    form.setSaveQuestion(std::make_unique<FileSaveQuestion>(form));
 }

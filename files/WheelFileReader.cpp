@@ -99,7 +99,7 @@ void WheelFileReader::giveUp() {
         if (!trap.step([&] { mForm.mnuFILE_Click(FileItem::New); })) {
             return;
         }
-        mForm.mbChanged = false;
+        mForm.setChanged(false);
     }
 }
 
@@ -110,7 +110,7 @@ void WheelFileReader::applyRecord(const QStringList& fields) {
     }
     for (int i = 2; i <= 10; ++i) {
         if (!trap.step([&] {
-                mForm.setInputText(i, FormatNumber(LeadingNumber(fields.at(i)), mForm.msFormat));
+                mForm.setInputText(i, FormatNumber(LeadingNumber(fields.at(i)), mForm.format()));
             })) {
             return;
         }
@@ -151,7 +151,7 @@ bool OpenWheelFile(frmLacewright& form, const QString& path) {
     WheelFileReader reader(form);
     const bool accepted = reader.read(path);
     if (accepted) {
-        form.msWheelFile = path;
+        form.setWheelFile(path);
     }
     return accepted;
 }

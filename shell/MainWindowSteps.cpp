@@ -36,14 +36,13 @@ QSize designedSize(frmLacewright& form) {
 }  // namespace
 
 void InstallCommands(frmLacewright& form) {
-    frmLacewright::Commands others;
-    others.helpMenu = [&form](int index) { HelpMenu::mnuHELP_Click(form, index); };
-    others.unload = [&form] {
+    InstallFileCommands(form, [&form] { ShowPrintPreview(form); });
+    QObject::connect(&form, &frmLacewright::helpMenuChosen, &form,
+                     [&form](int index) { HelpMenu::mnuHELP_Click(form, index); });
+    QObject::connect(&form, &frmLacewright::unloadRequested, &form, [&form] {
         Form_Unload(form);
         EndRun();
-    };
-    InstallFileCommands(
-        form, [&form] { ShowPrintPreview(form); }, std::move(others));
+    });
     HelpMenu::InstallContextHelp(form);
 }
 
@@ -76,29 +75,29 @@ void Form_Load(frmLacewright& form, const QString& commandLine, int componentVer
         form.setPDecimals(WindowSettings::ToShort(
             WindowSettings::Read(WindowSettings::kDecimalPlaces, QStringLiteral("1"))));
     }) && trap.step([&] {
-        form.msFilename =
-            WindowSettings::Read(WindowSettings::kLastFile, WindowSettings::DefaultLastFile());
+        form.setFilename(
+            WindowSettings::Read(WindowSettings::kLastFile, WindowSettings::DefaultLastFile()));
     }) && trap.step([&] {
-        form.mCalculator.SpokeHoleDiameter(calc::kSpokeHoleDiameter);
-        form.mCalculator.ModulasOfElasticity(calc::kModulusOfElasticity);
+        form.calculator().SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+        form.calculator().ModulasOfElasticity(calc::kModulusOfElasticity);
     }) && trap.step([&] {
         for (int list = 1; list <= 4; ++list) {
-            form.mlLastListIndex.at(static_cast<std::size_t>(list)) = -1;
+            form.setLastListIndex(list, -1);
         }
     }) && trap.step([&] {
         // Kept as a full path: the wheel is saved back where it was found, and the next start
         // finds it again from any folder.
         if (modMain::FileExists(commandLine)) {
-            form.msFilename = QFileInfo(commandLine).absoluteFilePath();
+            form.setFilename(QFileInfo(commandLine).absoluteFilePath());
         }
     }) && trap.step([&] {
-        if (modMain::FileExists(form.msFilename)) {
+        if (modMain::FileExists(form.filename())) {
             // A file the reader refuses starts a new wheel by itself: the window holds none.
-            (void)OpenWheelFile(form, form.msFilename);
+            (void)OpenWheelFile(form, form.filename());
         } else {
             form.mnuFILE_Click(FileItem::New);
         }
-        form.mbChanged = false;
+        form.setChanged(false);
     });
     if (!loaded) {
         return;
@@ -118,8 +117,8 @@ void Form_Unload(frmLacewright& form) {
            write(WindowSettings::kTop, QString::number(Twips::fromPixelsY(form.y()))) &&
            write(WindowSettings::kWidth,
                  QString::number(Twips::fromPixelsX(form.frameGeometry().width()))) &&
-           write(WindowSettings::kDecimalPlaces, QString::number(form.miDecimals)) &&
-           write(WindowSettings::kLastFile, form.msFilename) &&
+           write(WindowSettings::kDecimalPlaces, QString::number(form.decimals())) &&
+           write(WindowSettings::kLastFile, form.filename()) &&
            trap.step([&] { HelpMenu::QuitHelp(form.CMDialog()); }));
 }
 

@@ -25,7 +25,7 @@ SystemServices::SystemInfo machine(int processors) {
 
 }  // namespace
 
-class ErrorsTest : public QObject {
+class ErrorHandlerTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -43,7 +43,7 @@ private Q_SLOTS:
     void trapRetriesThenIgnores();
 };
 
-void ErrorsTest::message_data() {
+void ErrorHandlerTest::message_data() {
     QTest::addColumn<long>("number");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("procedure");
@@ -68,7 +68,7 @@ void ErrorsTest::message_data() {
            "Error Source\t: Lacewright.Import Parser";
 }
 
-void ErrorsTest::message() {
+void ErrorHandlerTest::message() {
     QFETCH(long, number);
     QFETCH(QString, description);
     QFETCH(QString, procedure);
@@ -83,7 +83,7 @@ void ErrorsTest::message() {
     QCOMPARE(boxes.boxes().at(0).caption, QStringLiteral("Lacewright"));
 }
 
-void ErrorsTest::answers_data() {
+void ErrorHandlerTest::answers_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("retry");
     QTest::addColumn<QByteArray>("responseLine");
@@ -92,7 +92,7 @@ void ErrorsTest::answers_data() {
     QTest::newRow("ignore") << int(MsgBox::Ignore) << false << QByteArray("Response\t: Ignore\r\n");
 }
 
-void ErrorsTest::answers() {
+void ErrorHandlerTest::answers() {
     QFETCH(int, answer);
     QFETCH(bool, retry);
     QFETCH(QByteArray, responseLine);
@@ -106,7 +106,7 @@ void ErrorsTest::answers() {
     QVERIFY(!environment.programEnded());
 }
 
-void ErrorsTest::abortEndsTheProgramAfterLogging() {
+void ErrorHandlerTest::abortEndsTheProgramAfterLogging() {
     TestSupport::Environment environment;
     TestSupport::ScriptedMessageBoxes boxes;
     boxes.answer(MsgBox::Abort);
@@ -123,7 +123,7 @@ void ErrorsTest::abortEndsTheProgramAfterLogging() {
     QVERIFY(log.endsWith(kSeparator));
 }
 
-void ErrorsTest::logRecordIsExact_data() {
+void ErrorHandlerTest::logRecordIsExact_data() {
     QTest::addColumn<int>("processors");
     QTest::addColumn<QByteArray>("processorLines");
     QTest::newRow("one processor")
@@ -134,7 +134,7 @@ void ErrorsTest::logRecordIsExact_data() {
                                            "CPUs:2\r\nMemory Pagesize: 4096\r\n");
 }
 
-void ErrorsTest::logRecordIsExact() {
+void ErrorHandlerTest::logRecordIsExact() {
     QFETCH(int, processors);
     QFETCH(QByteArray, processorLines);
     TestSupport::Environment environment;
@@ -154,7 +154,7 @@ void ErrorsTest::logRecordIsExact() {
     QCOMPARE(environment.readFile("error.log"), expected);
 }
 
-void ErrorsTest::logIsAppended() {
+void ErrorHandlerTest::logIsAppended() {
     TestSupport::Environment environment;
     SystemServices::setSystemInfo([] { return machine(1); });
     modUtility::WriteErrorLog("first", MsgBox::Retry);
@@ -168,12 +168,12 @@ void ErrorsTest::logIsAppended() {
     QVERIFY(!second.contains("Response"));
 }
 
-void ErrorsTest::afternoonDate() {
+void ErrorHandlerTest::afternoonDate() {
     const QDateTime when(QDate(2026, 12, 18), QTime(13, 5, 7));
     QCOMPARE(modUtility::ErrorLogDate(when), QStringLiteral("18-Dec-26 1:05:07 PM"));
 }
 
-void ErrorsTest::unwritableLogShowsFallback() {
+void ErrorHandlerTest::unwritableLogShowsFallback() {
     TestSupport::Environment environment;
     TestSupport::ScriptedMessageBoxes boxes;
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), environment.path("error.log")));
@@ -190,7 +190,7 @@ void ErrorsTest::unwritableLogShowsFallback() {
         "this problem."));
 }
 
-void ErrorsTest::trapRetriesThenIgnores() {
+void ErrorHandlerTest::trapRetriesThenIgnores() {
     TestSupport::Environment environment;
     TestSupport::ScriptedMessageBoxes boxes;
     boxes.answer({MsgBox::Retry, MsgBox::Ignore});
@@ -221,5 +221,5 @@ void ErrorsTest::trapRetriesThenIgnores() {
     QCOMPARE(flaky, 2);
 }
 
-QTEST_MAIN(ErrorsTest)
-#include "ErrorsTest.moc"
+QTEST_MAIN(ErrorHandlerTest)
+#include "ErrorHandlerTest.moc"
