@@ -809,7 +809,7 @@ void FileCommandsTest::fileCommandsKeepTheOtherCommands() {
     InstallFileCommands(form, {});
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.mnuHELP(3)->trigger();
+    form.mnuHELP(HelpItem::About)->trigger();
     QCOMPARE(helpItems, QList<int>{3});
     form.setInputText(1, QStringLiteral("Front wheel, retensioned"));
     QVERIFY(form.changed());
