@@ -4,6 +4,7 @@
 #include "document/WheelDocument.h"
 #include "errors/ErrorTrap.h"
 #include "platform/TextBox.h"
+#include "resources/Pictures.h"
 
 #include <QPushButton>
 
@@ -28,7 +29,7 @@ bool HubMode(const WheelDocument& document) {
 void SetHubMode(const WheelDocument& document, bool front, const PictureLoader& hubPicture) {
     ErrorTrap trap(QStringLiteral("Let_pHUB"));
     const char* caption = front ? FrontHubCaption : RearHubCaption;
-    const int picture = front ? 19 : 20;
+    const int picture = front ? Pictures::FrontHub : Pictures::RearHub;
     (void)(trap.step([&] {
         document.cmdHUB->setText(Caption(caption));
         AccessibleNames::NameHubButton(document);
@@ -49,7 +50,7 @@ void SetRimMode(const WheelDocument& document, bool circumference,
         circumference ? QCoreApplication::translate("ModesAndDecimals", "Circumference:")
                       : QCoreApplication::translate("ModesAndDecimals", "2nd measurement:");
     const char* caption = circumference ? CircumferenceCaption : DiameterCaption;
-    const int picture = circumference ? 21 : 22;
+    const int picture = circumference ? Pictures::RimCircumference : Pictures::RimDiameters;
     const int help = circumference ? CircumferenceHelp : DiametersHelp;
     (void)(trap.step([&] { document.txtBOX[Input::RimMeasurement1]->setTag(first); }) &&
            trap.step([&] { document.txtBOX[Input::RimMeasurement2]->setTag(second); }) &&

@@ -21,8 +21,6 @@ namespace {
 
 const QString kProgramTitle = QStringLiteral("Lacewright");
 
-enum FileMenu : int { New = 0, Open = 1, Save = 2, SaveAs = 3, Print = 5, Exit = 7 };
-
 // The dialogs' flags: the file must exist, the path must exist, no read-only box (Open); ask
 // before overwriting, no read-only box, the path must exist (Save As).
 constexpr long kOpenFlags = 6148;
@@ -191,26 +189,26 @@ void mnuFILE_Click(frmLacewright& form, int index, const std::function<void()>& 
     bool carriedOn = true;
     bool left = false;
     switch (index) {
-        case New:
+        case FileItem::New:
             carriedOn = !mayDiscard(form, trap, left) || fileNew(form, trap);
             break;
-        case Open:
+        case FileItem::Open:
             carriedOn = !mayDiscard(form, trap, left) || fileOpen(form, trap);
             break;
-        case Save:
+        case FileItem::Save:
             carriedOn = trap.step([&] {
                 if (mayReplace(form, form.filename())) {
                     form.subSaveFile(form.filename());
                 }
             });
             break;
-        case SaveAs:
+        case FileItem::SaveAs:
             carriedOn = fileSaveAs(form, trap);
             break;
-        case Print:
+        case FileItem::Print:
             carriedOn = !showPrintPreview || trap.step([&] { showPrintPreview(); });
             break;
-        case Exit:
+        case FileItem::Exit:
             // Closing runs the close question; when the close goes ahead the unload step ends
             // the program. Either way the caption is not set again.
             if (trap.step([&] { form.close(); })) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/ControlArrays.h"
+#include "resources/Pictures.h"
 
 #include <QIcon>
 #include <QString>
@@ -18,8 +19,8 @@ struct ReportContent {
     QString rimMeasurement2Caption;  // the caption of the second
     ControlArray<QString, Result, 11> result;
     QString statusText;
-    int hubPictureNumber = 19;
-    int rimPictureNumber = 22;
+    int hubPictureNumber = Pictures::FrontHub;
+    int rimPictureNumber = Pictures::RimDiameters;
     QString filename;  // msFilename
 };
 

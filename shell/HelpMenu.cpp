@@ -27,18 +27,18 @@ void mnuHELP_Click(frmLacewright& form, int index) {
     ErrorTrap trap(QStringLiteral("mnuHELP"));
     CommonDialog& dialog = form.CMDialog();
     switch (index) {
-        case Contents:
+        case HelpItem::Contents:
             (void)(trap.step([&] { dialog.HelpFile = AppHelp::HelpFile(); }) && trap.step([&] {
                 dialog.HelpCommand = HelpWindow::Contents;
             }) && trap.step([&] { dialog.ShowHelp(); }));
             return;
-        case Support:
+        case HelpItem::Support:
             (void)(trap.step([&] { dialog.HelpFile = AppHelp::HelpFile(); }) &&
                    trap.step([&] { dialog.HelpCommand = HelpWindow::Topic; }) &&
                    trap.step([&] { dialog.HelpContext = SupportTopic; }) &&
                    trap.step([&] { dialog.ShowHelp(); }));
             return;
-        case About:
+        case HelpItem::About:
             (void)trap.step([&] { showAbout(form); });
             return;
         default:

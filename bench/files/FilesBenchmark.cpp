@@ -53,7 +53,7 @@ struct Bench {
             dialog.FileName = paths[next];
             return true;
         });
-        form.mnuFILE_Click(0);
+        form.mnuFILE_Click(FileItem::New);
         form.show();
         QApplication::processEvents();
     }
@@ -62,7 +62,7 @@ struct Bench {
     void openNext() {
         next = 1 - next;
         form.setChanged(false);
-        form.mnuFILE_Click(1);
+        form.mnuFILE_Click(FileItem::Open);
         if (form.filename() != paths[next] || form.statusIsError()) {
             std::fprintf(stderr, "not opened: %s\n", qPrintable(form.statusText()));
             std::abort();
@@ -88,7 +88,7 @@ void SaveFromWindow(benchmark::State& state) {
     b.openNext();
     for (auto _ : state) {
         b.form.setChanged(true);
-        b.form.mnuFILE_Click(2);
+        b.form.mnuFILE_Click(FileItem::Save);
         if (b.form.changed()) {
             std::abort();
         }

@@ -448,7 +448,7 @@ void EntryRoutesTest::menuBarDoesNotLeaveTheBox() {
     form().txtBOX(Input::OverLocknuts)->setSelLength(1);
     form().setChanged(false);
     QMenuBar* bar = form().menuBar();
-    QMenu* edit = form().mnuMAIN(1);
+    QMenu* edit = form().mnuMAIN(MainMenu::Edit);
     if (way == QLatin1String("access key")) {
         QTest::keyClick(box(Input::OverLocknuts), Qt::Key_E, Qt::AltModifier);
         QTRY_VERIFY(edit->isVisible());
@@ -462,7 +462,7 @@ void EntryRoutesTest::menuBarDoesNotLeaveTheBox() {
     } else {
         QMenu* opened = edit;
         if (way == QLatin1String("file")) {
-            opened = form().mnuMAIN(0);
+            opened = form().mnuMAIN(MainMenu::File);
             QTest::keyClick(box(Input::OverLocknuts), Qt::Key_F, Qt::AltModifier);
         } else {
             const QRect title = bar->actionGeometry(edit->menuAction());
@@ -546,11 +546,11 @@ void EntryRoutesTest::saveShortcutFollowsTheChangedFlag() {
     QCOMPARE(mFixture->fileCommands(), QList<int>());
     QTest::keyClicks(box(Input::LocknutToFlangeLeft), QStringLiteral("5"));
     QTest::keyClick(box(Input::LocknutToFlangeLeft), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(mFixture->fileCommands(), QList<int>{2});
+    QCOMPARE(mFixture->fileCommands(), QList<int>{FileItem::Save});
     // Also from a list.
     mFixture->focus(form().cboBOX(List::SpokeDiameter)->widget());
     QTest::keyClick(form().cboBOX(List::SpokeDiameter)->widget(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(mFixture->fileCommands(), (QList<int>{2, 2}));
+    QCOMPARE(mFixture->fileCommands(), (QList<int>{FileItem::Save, FileItem::Save}));
 }
 
 void EntryRoutesTest::modeAccessKeysFromAnyPage_data() {

@@ -45,7 +45,7 @@ void WindowFixture::pick(List list, int position) {
 }
 
 void WindowFixture::typeWorkedExample() {
-    mForm->mnuOPTIONS(0)->trigger();  // two decimal places
+    mForm->mnuOPTIONS(OptionsItem::IncreaseDecimals)->trigger();  // two decimal places
     for (const Input input :
          {Input::OverLocknuts, Input::LocknutToFlangeLeft, Input::LocknutToFlangeRight,
           Input::FlangeDiameterLeft, Input::FlangeDiameterRight, Input::RimMeasurement1,

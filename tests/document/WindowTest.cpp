@@ -177,7 +177,7 @@ void WindowTest::runtimeErrorEndsThePass() {
     QCOMPARE(mFixture->boxes().boxes().size(), answers.size());
     for (const TestSupport::Box& box : mFixture->boxes().boxes()) {
         QVERIFY2(box.text.contains(QStringLiteral("subCalculate")), qPrintable(box.text));
-        QVERIFY(box.text.contains(QStringLiteral("381")));
+        QVERIFY(box.text.contains(QString::number(RuntimeErrors::InvalidPropertyArrayIndex)));
     }
     // Steps before the failure wrote in the new format; the later ones kept their texts.
     QCOMPARE(
@@ -272,10 +272,10 @@ void WindowTest::decimals() {
     f.setChanged(false);
     f.setPDecimals(adjust);
     for (int i = 0; i < increases; ++i) {
-        f.mnuOPTIONS(0)->trigger();
+        f.mnuOPTIONS(OptionsItem::IncreaseDecimals)->trigger();
     }
     for (int i = 0; i < decreases; ++i) {
-        f.mnuOPTIONS(1)->trigger();
+        f.mnuOPTIONS(OptionsItem::DecreaseDecimals)->trigger();
     }
     QCOMPARE(int(f.decimals()), decimals);
     QCOMPARE(f.format(), format);
@@ -310,12 +310,12 @@ void WindowTest::hubButtonToggles() {
     QTest::mouseClick(f.cmdHUB(), Qt::LeftButton);
     QVERIFY(!f.pHub());
     QCOMPARE(f.cmdHUB()->text(), QStringLiteral("&Rear"));
-    QCOMPARE(f.hubPictureNumber(), 20);
+    QCOMPARE(f.hubPictureNumber(), Pictures::RearHub);
     QVERIFY(f.changed());
     QTest::mouseClick(f.cmdHUB(), Qt::LeftButton);
     QVERIFY(f.pHub());
     QCOMPARE(f.cmdHUB()->text(), QStringLiteral("F&ront"));
-    QCOMPARE(f.hubPictureNumber(), 19);
+    QCOMPARE(f.hubPictureNumber(), Pictures::FrontHub);
     QVERIFY(f.changed());
 }
 
@@ -331,7 +331,7 @@ void WindowTest::rimButtonSwitchesRuleLabelsAndHelp() {
     QCOMPARE(f.cmdRIM()->text(), QStringLiteral("C&ircumference"));
     QCOMPARE(f.inputCaption(Input::RimMeasurement1), QStringLiteral("Depth to nipple:"));
     QCOMPARE(f.inputCaption(Input::RimMeasurement2), QStringLiteral("Circumference:"));
-    QCOMPARE(f.rimPictureNumber(), 21);
+    QCOMPARE(f.rimPictureNumber(), Pictures::RimCircumference);
     // The rim diameter follows the new rule at once: 1000 / pi - 2 * 10.
     QCOMPARE(f.resultText(Result::RimDiameter), QStringLiteral("298.3"));
     for (const QWidget* w :
@@ -397,12 +397,16 @@ void WindowTest::diagramFollowsTheLastMode_data() {
     QTest::addColumn<bool>("rim");
     QTest::addColumn<QList<bool>>("modes");
     QTest::addColumn<int>("picture");
-    QTest::newRow("rear hub") << false << QList<bool>{false} << 20;
-    QTest::newRow("rear hub, front again") << false << QList<bool>{false, true} << 19;
-    QTest::newRow("front, rear, rear") << false << QList<bool>{true, false, false} << 20;
-    QTest::newRow("circumference") << true << QList<bool>{true} << 21;
-    QTest::newRow("circumference, diameters") << true << QList<bool>{true, false} << 22;
-    QTest::newRow("diameters, circumference twice") << true << QList<bool>{false, true, true} << 21;
+    QTest::newRow("rear hub") << false << QList<bool>{false} << int(Pictures::RearHub);
+    QTest::newRow("rear hub, front again")
+        << false << QList<bool>{false, true} << int(Pictures::FrontHub);
+    QTest::newRow("front, rear, rear")
+        << false << QList<bool>{true, false, false} << int(Pictures::RearHub);
+    QTest::newRow("circumference") << true << QList<bool>{true} << int(Pictures::RimCircumference);
+    QTest::newRow("circumference, diameters")
+        << true << QList<bool>{true, false} << int(Pictures::RimDiameters);
+    QTest::newRow("diameters, circumference twice")
+        << true << QList<bool>{false, true, true} << int(Pictures::RimCircumference);
 }
 
 void WindowTest::diagramFollowsTheLastMode() {
@@ -421,7 +425,7 @@ void WindowTest::diagramFollowsTheLastMode() {
     }
     const ElasticPanel* page = fresh.vseLACEWRIGHT(rim ? Panel::RimPage : Panel::HubPage);
     const QImage expected =
-        Pictures::Render(picture, QSize(351, 261), fresh.devicePixelRatioF()).toImage();
+        Pictures::Render(picture, Pictures::DiagramSize, fresh.devicePixelRatioF()).toImage();
     QCOMPARE(page->Picture().toImage(), expected);
     QCOMPARE(rim ? fresh.rimPictureNumber() : fresh.hubPictureNumber(), picture);
 }
@@ -438,8 +442,8 @@ void WindowTest::freshWindow() {
     }
     QVERIFY(fresh.pHub());
     QVERIFY(!fresh.pRim());
-    QCOMPARE(fresh.hubPictureNumber(), 19);
-    QCOMPARE(fresh.rimPictureNumber(), 22);
+    QCOMPARE(fresh.hubPictureNumber(), Pictures::FrontHub);
+    QCOMPARE(fresh.rimPictureNumber(), Pictures::RimDiameters);
     QVERIFY(!fresh.vseLACEWRIGHT(Panel::HubPage)->Picture().isNull());
     QVERIFY(!fresh.vseLACEWRIGHT(Panel::SpokePicture)->Picture().isNull());
     QCOMPARE(fresh.vsiLacewright()->Caption(),

@@ -100,7 +100,7 @@ void ErrorHandlerTest::answers() {
     TestSupport::ScriptedMessageBoxes boxes;
     boxes.answer(answer);
     MousePointer::Set(MousePointer::Hourglass);
-    QCOMPARE(modUtility::HandleError(6, "Overflow", "subCalculate"), retry);
+    QCOMPARE(modUtility::HandleError(RuntimeErrors::Overflow, "Overflow", "subCalculate"), retry);
     QCOMPARE(MousePointer::Get(), int(MousePointer::Default));
     QVERIFY(environment.readFile("error.log").contains(responseLine));
     QVERIFY(!environment.programEnded());
@@ -112,7 +112,7 @@ void ErrorHandlerTest::abortEndsTheProgramAfterLogging() {
     boxes.answer(MsgBox::Abort);
     bool ended = false;
     try {
-        modUtility::HandleError(13, "Type mismatch", "Load");
+        modUtility::HandleError(RuntimeErrors::TypeMismatch, "Type mismatch", "Load");
     } catch (const SystemServices::ProgramEnded&) {
         ended = true;
     }
@@ -139,7 +139,8 @@ void ErrorHandlerTest::logRecordIsExact() {
     QFETCH(QByteArray, processorLines);
     TestSupport::Environment environment;
     SystemServices::setSystemInfo([processors] { return machine(processors); });
-    const QString message = modUtility::ErrorMessageText(9, "Error in Parser", "Import Parser");
+    const QString message = modUtility::ErrorMessageText(RuntimeErrors::SubscriptOutOfRange,
+                                                         "Error in Parser", "Import Parser");
     modUtility::WriteErrorLog(message, MsgBox::Ignore);
     const QByteArray expected = "Windows95\r\n" + processorLines +
                                 "Lacewright version 96.09.003\r\n"
@@ -177,7 +178,9 @@ void ErrorHandlerTest::unwritableLogShowsFallback() {
     TestSupport::ScriptedMessageBoxes boxes;
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), environment.path("error.log")));
     boxes.answer({MsgBox::Retry, MsgBox::OK});
-    QCOMPARE(modUtility::HandleError(11, "Division by zero", "subCalculate"), true);
+    QCOMPARE(
+        modUtility::HandleError(RuntimeErrors::DivisionByZero, "Division by zero", "subCalculate"),
+        true);
     QCOMPARE(boxes.boxes().size(), 2);
     const TestSupport::Box& fallback = boxes.boxes().at(1);
     QCOMPARE(fallback.style, 16);
@@ -197,7 +200,8 @@ void ErrorHandlerTest::trapRetriesThenIgnores() {
     const auto procedure = [&] {
         if (!trap.step([&] {
                 ++attempts;
-                throw RuntimeError(380, QStringLiteral("Invalid property value"));
+                throw RuntimeError(RuntimeErrors::InvalidPropertyValue,
+                                   QStringLiteral("Invalid property value"));
             })) {
             return;
         }
@@ -211,7 +215,7 @@ void ErrorHandlerTest::trapRetriesThenIgnores() {
     int flaky = 0;
     QVERIFY(trap.step([&] {
         if (++flaky == 1) {
-            throw RuntimeError(6, QStringLiteral("Overflow"));
+            throw RuntimeError(RuntimeErrors::Overflow, QStringLiteral("Overflow"));
         }
     }));
     QCOMPARE(flaky, 2);

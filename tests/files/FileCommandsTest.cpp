@@ -4,9 +4,11 @@
 #include "files/FileCommands.h"
 #include "files/WheelFile.h"
 #include "files/WheelFileReader.h"
+#include "platform/AwkReader.h"
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/MousePointer.h"
+#include "platform/RuntimeError.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/LoadedWindow.h"
 #include "tests/support/TestSupport.h"
@@ -24,8 +26,9 @@
 namespace {
 
 using WheelFile::Field;
-
-enum Menu : int { New = 0, Open = 1, Save = 2, SaveAs = 3, Exit = 7, CloseBox = -1 };
+using namespace FileItem;
+// Not an item of the File menu: the window's close box, which asks as Exit does.
+constexpr int CloseBox = -1;
 
 constexpr int kInformationOK = MsgBox::OKOnly | MsgBox::Information;
 constexpr int kSaveQuestionStyle = 51;
@@ -400,7 +403,7 @@ void FileCommandsTest::refusedFileKeepsTheWheel_data() {
         << kHeader + "\"" + QByteArray(100000, 'x') + "\"" +
                kExampleLine.mid(kExampleLine.indexOf(", 38"))
         << QList<int>{MsgBox::Ignore, MsgBox::OK}
-        << QStringList{modUtility::ErrorMessageText(2,
+        << QStringList{modUtility::ErrorMessageText(AwkReader::LineTooLong,
                                                     "The file contains lines longer than 64k "
                                                     "characters. In this case, Awk truncates the "
                                                     "line.",
@@ -493,17 +496,20 @@ void FileCommandsTest::oddFields_data() {
     QTest::newRow("CR-only line ends")
         << kExampleLine + "\r" + QByteArray(kExampleLine).replace("Front", "Other") + "\r" << none
         << QStringList{} << 10 << 4 << true;
-    QTest::newRow("1e400 in a number") << exampleWith(Field::FlangeDiameterRight, "1e400") << ignore
-                                       << QStringList{scanError(6, "Overflow")} << 2 << 0 << false;
+    QTest::newRow("1e400 in a number")
+        << exampleWith(Field::FlangeDiameterRight, "1e400") << ignore
+        << QStringList{scanError(RuntimeErrors::Overflow, "Overflow")} << 2 << 0 << false;
     QTest::newRow("1e400 as a list position")
         << exampleWith(Field::SpokeCount, "1e400") << ignore
-        << QStringList{scanError(6, "Overflow")} << 10 << 0 << false;
+        << QStringList{scanError(RuntimeErrors::Overflow, "Overflow")} << 10 << 0 << false;
     QTest::newRow("list position 99")
         << exampleWith(Field::SpokeDiameter, "99") << ignore
-        << QStringList{scanError(380, "Invalid property value")} << 10 << 1 << false;
+        << QStringList{scanError(RuntimeErrors::InvalidPropertyValue, "Invalid property value")}
+        << 10 << 1 << false;
     QTest::newRow("list position -7")
         << exampleWith(Field::SpokeCount, "-7") << ignore
-        << QStringList{scanError(380, "Invalid property value")} << 10 << 0 << false;
+        << QStringList{scanError(RuntimeErrors::InvalidPropertyValue, "Invalid property value")}
+        << 10 << 0 << false;
 }
 
 // Wheel files with odd line ends read whole; a field the window refuses is reported under the
@@ -784,8 +790,8 @@ void FileCommandsTest::interruptedSaveKeepsTheOldFile() {
         TestSupport::FileSizeLimit limit(4096);
         w.form().mnuFILE_Click(Save);
     }
-    QCOMPARE(boxTexts(w.boxes()),
-             QStringList{modUtility::ErrorMessageText(57, "Disk full", "subSaveFile")});
+    QCOMPARE(boxTexts(w.boxes()), QStringList{modUtility::ErrorMessageText(
+                                      RuntimeErrors::DiskFull, "Disk full", "subSaveFile")});
     QCOMPARE(w.environment().readFile(QStringLiteral("front.lwd")), kExampleLine + "\r\n");
     QCOMPARE(QDir(w.environment().programFolder()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"error.log", "front.lwd"}));
@@ -809,7 +815,7 @@ void FileCommandsTest::fileCommandsKeepTheOtherCommands() {
     InstallFileCommands(form, {});
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.mnuHELP(3)->trigger();
+    form.mnuHELP(HelpItem::About)->trigger();
     QCOMPARE(helpItems, QList<int>{3});
     form.setInputText(Input::Description, QStringLiteral("Front wheel, retensioned"));
     QVERIFY(form.changed());

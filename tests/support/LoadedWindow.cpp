@@ -1,5 +1,6 @@
 #include "tests/support/LoadedWindow.h"
 
+#include "calc/clsLacewright.h"
 #include "document/frmLacewright.h"
 #include "platform/IndexTab.h"
 #include "platform/ListBox.h"
@@ -15,8 +16,8 @@
 namespace LoadedWindow {
 
 void SetUp(frmLacewright& form, short decimals) {
-    form.calculator().SpokeHoleDiameter(2.4);
-    form.calculator().ModulasOfElasticity(21000);
+    form.calculator().SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+    form.calculator().ModulasOfElasticity(calc::kModulusOfElasticity);
     form.setPDecimals(decimals);
 }
 
