@@ -29,10 +29,12 @@ void SetHubMode(const WheelDocument& document, bool front, const PictureLoader& 
     ErrorTrap trap(QStringLiteral("Let_pHUB"));
     const char* caption = front ? FrontHubCaption : RearHubCaption;
     const int picture = front ? 19 : 20;
-    (void)(trap.step([&] {
-        document.cmdHUB->setText(Caption(caption));
-        AccessibleNames::NameHubButton(document);
-    }) && trap.step([&] { hubPicture(picture); }));
+    trap.run(
+        [&] {
+            document.cmdHUB->setText(Caption(caption));
+            AccessibleNames::NameHubButton(document);
+        },
+        [&] { hubPicture(picture); });
 }
 
 bool RimMode(const WheelDocument& document) {
@@ -51,16 +53,16 @@ void SetRimMode(const WheelDocument& document, bool circumference,
     const char* caption = circumference ? CircumferenceCaption : DiameterCaption;
     const int picture = circumference ? 21 : 22;
     const int help = circumference ? CircumferenceHelp : DiametersHelp;
-    (void)(trap.step([&] { document.txtBOX[7]->setTag(first); }) &&
-           trap.step([&] { document.txtBOX[8]->setTag(second); }) && trap.step([&] {
-               document.cmdRIM->setText(Caption(caption));
-               AccessibleNames::NameRimButton(document);
-           }) &&
-           trap.step([&] { rimPicture(picture); }) &&
-           trap.step([&] { document.txtBOX[7]->setHelpContextID(help); }) &&
-           trap.step([&] { document.txtBOX[8]->setHelpContextID(help); }) &&
-           trap.step([&] { document.txtVALUE[6]->setHelpContextID(help); }) &&
-           trap.step([&] { document.cmdRIM->setProperty(HelpContextProperty, help); }));
+    trap.run([&] { document.txtBOX[7]->setTag(first); },
+             [&] { document.txtBOX[8]->setTag(second); },
+             [&] {
+                 document.cmdRIM->setText(Caption(caption));
+                 AccessibleNames::NameRimButton(document);
+             },
+             [&] { rimPicture(picture); }, [&] { document.txtBOX[7]->setHelpContextID(help); },
+             [&] { document.txtBOX[8]->setHelpContextID(help); },
+             [&] { document.txtVALUE[6]->setHelpContextID(help); },
+             [&] { document.cmdRIM->setProperty(HelpContextProperty, help); });
 }
 
 QString FormatFor(int decimals) {
@@ -74,9 +76,8 @@ void AddDecimals(short& miDecimals, QString& msFormat, short n) {
     ErrorTrap trap(QStringLiteral("Let_pDecimals"));
     // The format is rebuilt from the count each time, so that a count clamped at start-up from
     // a stored value outside 0..6 is shown in its own format like any other.
-    (void)(trap.step([&] {
-        miDecimals = static_cast<short>(std::clamp(miDecimals + n, 0, MaxDecimals));
-    }) && trap.step([&] { msFormat = FormatFor(miDecimals); }));
+    trap.run([&] { miDecimals = static_cast<short>(std::clamp(miDecimals + n, 0, MaxDecimals)); },
+             [&] { msFormat = FormatFor(miDecimals); });
 }
 
 }  // namespace ModesAndDecimals

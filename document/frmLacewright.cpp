@@ -292,13 +292,15 @@ void frmLacewright::cmdRIM_Click() {
 
 void frmLacewright::mnuOPTIONS_Click(int index) {
     ErrorTrap trap(QStringLiteral("mnuOPTIONS"));
-    (void)(trap.step([&] {
-        if (index == 0) {
-            setPDecimals(1);
-        } else if (index == 1) {
-            setPDecimals(-1);
-        }
-    }) && trap.step([&] { subCalculate(); }));
+    trap.run(
+        [&] {
+            if (index == 0) {
+                setPDecimals(1);
+            } else if (index == 1) {
+                setPDecimals(-1);
+            }
+        },
+        [&] { subCalculate(); });
 }
 
 // --- Recalculation ---------------------------------------------------------------------------
