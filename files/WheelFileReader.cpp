@@ -82,12 +82,11 @@ void WheelFileReader::vsaLACEWRIGHT_Scan(const WheelReader::Reading& reading) {
 
 void WheelFileReader::refuse() {
     ErrorTrap trap(QStringLiteral("vsaLACEWRIGHT_Scan"));
-    if (!trap.step([&] {
+    trap.run(
+        [&] {
             MsgBox::Show(RefusedFileText(), MsgBox::OKOnly | MsgBox::Information, kProgramTitle);
-        })) {
-        return;
-    }
-    giveUp();
+        },
+        [&] { giveUp(); });
 }
 
 // What a refused file leaves: the wheel in the window as it was, or, when the window has never
@@ -95,55 +94,41 @@ void WheelFileReader::refuse() {
 void WheelFileReader::giveUp() {
     ErrorTrap trap(QStringLiteral("vsaLACEWRIGHT_Scan"));
     if (mForm.listIndex(1) == -1) {
-        if (!trap.step([&] { mForm.mnuFILE_Click(0); })) {
-            return;
-        }
-        mForm.mbChanged = false;
+        trap.run([&] { mForm.mnuFILE_Click(0); }, [&] { mForm.mbChanged = false; });
     }
 }
 
 void WheelFileReader::applyRecord(const QStringList& fields) {
     ErrorTrap trap(QStringLiteral("vsaLACEWRIGHT_Scan"));
-    if (!trap.step([&] { mForm.setInputText(1, WheelFile::DescriptionFromField(fields.at(1))); })) {
-        return;
-    }
-    for (int i = 2; i <= 10; ++i) {
-        if (!trap.step([&] {
-                mForm.setInputText(i, FormatNumber(LeadingNumber(fields.at(i)), mForm.msFormat));
-            })) {
-            return;
-        }
-    }
-    for (int i = 1; i <= 4; ++i) {
-        if (!trap.step([&] {
-                mForm.setListIndex(i,
-                                   WheelFile::ListPositionFrom(LeadingNumber(fields.at(i + 10))));
-            })) {
-            return;
-        }
-    }
-    const bool rimBefore = mForm.pRim();
-    if (!trap.step([&] { mForm.setPHub(LeadingNumber(fields.at(15)) != 0); }) ||
-        !trap.step([&] { mForm.setPRim(LeadingNumber(fields.at(16)) != 0); })) {
-        return;
-    }
-    // The rim mode decides how the two rim inputs are read; results computed under the other
-    // mode would be stale.
-    if (mForm.pRim() != rimBefore && mForm.isVisible()) {
-        if (!trap.step([&] { mForm.subCalculate(); })) {
-            return;
-        }
-    }
+    bool rimBefore = false;
+    trap.run([&] { mForm.setInputText(1, WheelFile::DescriptionFromField(fields.at(1))); },
+             ErrorTrap::each(2, 10,
+                             [&](int i) {
+                                 mForm.setInputText(
+                                     i, FormatNumber(LeadingNumber(fields.at(i)), mForm.msFormat));
+                             }),
+             ErrorTrap::each(1, 4,
+                             [&](int i) {
+                                 mForm.setListIndex(i, WheelFile::ListPositionFrom(
+                                                           LeadingNumber(fields.at(i + 10))));
+                             }),
+             [&] { rimBefore = mForm.pRim(); },
+             [&] { mForm.setPHub(LeadingNumber(fields.at(15)) != 0); },
+             [&] { mForm.setPRim(LeadingNumber(fields.at(16)) != 0); },
+             // The rim mode decides how the two rim inputs are read; results computed under the
+             // other mode would be stale.
+             [&] { return mForm.pRim() != rimBefore && mForm.isVisible(); },
+             [&] { mForm.subCalculate(); });
 }
 
 void WheelFileReader::vsaLACEWRIGHT_Error(int code) {
     ErrorTrap trap(QStringLiteral("vsaLACEWRIGHT_Error"));
     QString text;
-    if (!trap.step([&] { text = ImportErrorText(code); })) {
-        return;
-    }
-    MousePointer::Set(MousePointer::Default);
-    modUtility::HandleError(code, text, QStringLiteral("Import Parser"));
+    trap.run([&] { text = ImportErrorText(code); },
+             [&] {
+                 MousePointer::Set(MousePointer::Default);
+                 modUtility::HandleError(code, text, QStringLiteral("Import Parser"));
+             });
 }
 
 bool OpenWheelFile(frmLacewright& form, const QString& path) {
