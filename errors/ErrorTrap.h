@@ -55,12 +55,6 @@ public:
         return !mIgnored;
     }
 
-    // One step on its own; the procedure leaves at once when it answers false.
-    template <typename Step>
-    [[nodiscard]] bool step(Step&& body) {
-        return carryOn(body);
-    }
-
     const QString& procedure() const { return mProcedure; }
 
 private:
