@@ -11,7 +11,7 @@
 #include "document/Recalculation.h"
 #include "errors/ErrorHandler.h"
 #include "errors/ErrorTrap.h"
-#include "files/FileAccess.h"
+#include "fileaccess/FileAccess.h"
 #include "platform/ElasticPanel.h"
 #include "platform/IndexTab.h"
 #include "platform/ListBox.h"

@@ -1,6 +1,6 @@
 #include "errors/ErrorLog.h"
 
-#include "files/FileAccess.h"
+#include "fileaccess/FileAccess.h"
 #include "platform/MessageBox.h"
 #include "platform/RuntimeError.h"
 #include "platform/SystemServices.h"

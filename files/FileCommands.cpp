@@ -1,7 +1,7 @@
 #include "files/FileCommands.h"
 
 #include "errors/ErrorTrap.h"
-#include "files/FileAccess.h"
+#include "fileaccess/FileAccess.h"
 #include "files/WheelFile.h"
 #include "files/WheelFileReader.h"
 #include "platform/CommonDialog.h"

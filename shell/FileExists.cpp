@@ -1,6 +1,6 @@
 #include "shell/FileExists.h"
 
-#include "files/FileAccess.h"
+#include "fileaccess/FileAccess.h"
 #include "platform/SystemServices.h"
 
 #include <QDateTime>

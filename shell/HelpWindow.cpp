@@ -1,6 +1,6 @@
 #include "shell/HelpWindow.h"
 
-#include "files/FileAccess.h"
+#include "fileaccess/FileAccess.h"
 #include "platform/CommonDialog.h"
 #include "platform/SystemServices.h"
 #include "platform/Twips.h"

@@ -1,4 +1,4 @@
-#include "files/FileAccess.h"
+#include "fileaccess/FileAccess.h"
 #include "platform/MessageBox.h"
 #include "platform/RuntimeError.h"
 #include "tests/support/FileSizeLimit.h"

@@ -1,6 +1,6 @@
 #include "tests/shell/ShellTests.h"
 
-#include "files/FileAccess.h"
+#include "fileaccess/FileAccess.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemServices.h"
 #include "platform/Twips.h"

@@ -1,6 +1,6 @@
-#include "files/FileReplacement.h"
+#include "fileaccess/FileReplacement.h"
 
-#include "files/FileAccess.h"
+#include "fileaccess/FileAccess.h"
 #include "platform/RuntimeError.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "files/FileAccess.h"
+#include "fileaccess/FileAccess.h"
 
-#include "files/FileReplacement.h"
+#include "fileaccess/FileReplacement.h"
 #include "platform/MessageBox.h"
 #include "platform/RuntimeError.h"
 
