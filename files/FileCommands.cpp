@@ -101,19 +101,16 @@ bool mayReplace(const frmLacewright& form, const QString& path) {
 // Open: returns false when the trap answered Ignore.
 bool fileOpen(frmLacewright& form, ErrorTrap& trap) {
     QString path;
-    bool accepted = false;
     return trap.run(
         [&] {
             path = modCommon::ShowOpenDialog(
                 form.CMDialog(), QCoreApplication::translate("FileCommands", "Open File"),
                 QStringLiteral("*.lwd"), FileCommands::WheelFilter());
         },
-        [&] { return !path.isEmpty(); }, [&] { accepted = OpenWheelFile(form, path); },
+        [&] { return !path.isEmpty(); }, [&] { return OpenWheelFile(form, path); },
         [&] {
-            if (accepted) {
-                form.msFilename = path;
-                form.mbChanged = false;
-            }
+            form.msFilename = path;
+            form.mbChanged = false;
         });
 }
 
