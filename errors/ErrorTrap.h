@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <new>
+#include <ranges>
 #include <type_traits>
 #include <utility>
 
@@ -24,8 +25,9 @@
 //  - a callable without arguments that answers nothing: it runs, and the list goes on;
 //  - a callable that answers bool: true goes on, false ends the list there without an error
 //    (the procedure's early exit, a command the user cancelled); run() still answers true;
-//  - ErrorTrap::each(first, last, body): body(i) for i = first, ..., last, each its own step
-//    (a body that answers bool ends the whole list as above).
+//  - ErrorTrap::each(range, body): body(element) for each element of the range, each its own
+//    step (a body that answers bool ends the whole list as above); ErrorTrap::each(first,
+//    last, body) runs body(i) for i = first, ..., last.
 // A value that one step computes and a later one uses is a local of the procedure, declared
 // before run() and captured by reference. A part of the procedure kept in a function of its own
 // (or under a condition) runs its own list on the same trap, and the step that calls it may
@@ -34,19 +36,23 @@
 // would run the part again from its start.
 class ErrorTrap {
 public:
-    template <typename Body>
+    template <typename Range, typename Body>
     struct Each {
         static constexpr bool isLoop = true;
-        int first;
-        int last;
+        Range range;
         Body body;
     };
 
     explicit ErrorTrap(QString procedure) : mProcedure(std::move(procedure)) {}
 
+    template <std::ranges::viewable_range Range, typename Body>
+    static auto each(Range&& range, Body&& body) {
+        return Each<std::views::all_t<Range>, std::decay_t<Body>>{
+            std::views::all(std::forward<Range>(range)), std::forward<Body>(body)};
+    }
     template <typename Body>
-    static Each<std::decay_t<Body>> each(int first, int last, Body&& body) {
-        return {first, last, std::forward<Body>(body)};
+    static auto each(int first, int last, Body&& body) {
+        return each(std::views::iota(first, last + 1), std::forward<Body>(body));
     }
 
     template <typename... Steps>
@@ -66,8 +72,8 @@ private:
             return false;
         }
         if constexpr (requires { std::remove_cvref_t<Step>::isLoop; }) {
-            for (int i = step.first; i <= step.last; ++i) {
-                auto once = [&] { return std::invoke(step.body, i); };
+            for (auto&& element : step.range) {
+                auto once = [&] { return std::invoke(step.body, element); };
                 if (!carryOn(once)) {
                     return false;
                 }

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include <array>
 #include <new>
 #include <utility>
 
@@ -30,7 +31,7 @@ public:
     bool run() {
         const bool carriedOn =
             mTrap.run([&] { return perform(QStringLiteral("a")); },
-                      ErrorTrap::each(1, 3, [&](int i) { return perform(QString::number(i)); }),
+                      ErrorTrap::each(kLoop, [&](const char* name) { return perform(name); }),
                       [&] { part(); }, [&] { (void)perform(QStringLiteral("z")); });
         mTrap.run([&] { (void)perform(QStringLiteral("after")); });
         return carriedOn;
@@ -38,6 +39,8 @@ public:
     QString ran() const { return mRan.join(QLatin1Char(' ')); }
 
 private:
+    static constexpr std::array<const char*, 3> kLoop = {"1", "2", "3"};
+
     bool part() {
         return mTrap.run([&] { return perform(QStringLiteral("x")); },
                          [&] { return perform(QStringLiteral("y")); });
