@@ -47,7 +47,8 @@ private:
         }
         if (mFailing.removeOne(name)) {
             mRan << name + QLatin1Char('!');
-            throw RuntimeError(380, QStringLiteral("Invalid property value"));
+            throw RuntimeError(RuntimeErrors::InvalidPropertyValue,
+                               QStringLiteral("Invalid property value"));
         }
         mRan << name;
         return name != mEndsAt;
@@ -82,7 +83,8 @@ void ErrorTrapTest::trapRetriesThenIgnores() {
         trap.run(
             [&] {
                 ++attempts;
-                throw RuntimeError(380, QStringLiteral("Invalid property value"));
+                throw RuntimeError(RuntimeErrors::InvalidPropertyValue,
+                                   QStringLiteral("Invalid property value"));
             },
             [&] { ++after; });
     };
@@ -95,7 +97,7 @@ void ErrorTrapTest::trapRetriesThenIgnores() {
     int flaky = 0;
     QVERIFY(again.run([&] {
         if (++flaky == 1) {
-            throw RuntimeError(6, QStringLiteral("Overflow"));
+            throw RuntimeError(RuntimeErrors::Overflow, QStringLiteral("Overflow"));
         }
     }));
     QCOMPARE(flaky, 2);
@@ -110,31 +112,33 @@ void ErrorTrapTest::runner_data() {
     QTest::addColumn<bool>("carriedOn");
     const int retry = MsgBox::Retry;
     const int ignore = MsgBox::Ignore;
+    const long invalid = RuntimeErrors::InvalidPropertyValue;
     QTest::newRow("every step runs once, in order")
         << QStringList() << QString() << QList<int>() << QList<long>() << "a 1 2 3 x y z after"
         << true;
     QTest::newRow("Retry runs the same step again")
-        << QStringList{"2"} << QString() << QList<int>{retry} << QList<long>{380}
+        << QStringList{"2"} << QString() << QList<int>{retry} << QList<long>{invalid}
         << "a 1 2! 2 3 x y z after" << true;
     QTest::newRow("Retry as often as the step fails")
-        << QStringList{"z", "z"} << QString() << QList<int>{retry, retry} << QList<long>{380, 380}
-        << "a 1 2 3 x y z! z! z after" << true;
+        << QStringList{"z", "z"} << QString() << QList<int>{retry, retry}
+        << QList<long>{invalid, invalid} << "a 1 2 3 x y z! z! z after" << true;
     QTest::newRow("out of memory is a run-time error too")
-        << QStringList{"y*"} << QString() << QList<int>{retry} << QList<long>{7}
-        << "a 1 2 3 x y! y z after" << true;
+        << QStringList{"y*"} << QString() << QList<int>{retry}
+        << QList<long>{RuntimeErrors::OutOfMemory} << "a 1 2 3 x y! y z after" << true;
     QTest::newRow("Ignore in the first step: nothing after it runs")
-        << QStringList{"a"} << QString() << QList<int>{ignore} << QList<long>{380} << "a!" << false;
+        << QStringList{"a"} << QString() << QList<int>{ignore} << QList<long>{invalid} << "a!"
+        << false;
     QTest::newRow("Retry, then Ignore")
-        << QStringList{"1", "1"} << QString() << QList<int>{retry, ignore} << QList<long>{380, 380}
-        << "a 1! 1!" << false;
+        << QStringList{"1", "1"} << QString() << QList<int>{retry, ignore}
+        << QList<long>{invalid, invalid} << "a 1! 1!" << false;
     QTest::newRow("Ignore in a loop ends the loop and the procedure")
-        << QStringList{"2"} << QString() << QList<int>{ignore} << QList<long>{380} << "a 1 2!"
+        << QStringList{"2"} << QString() << QList<int>{ignore} << QList<long>{invalid} << "a 1 2!"
         << false;
     QTest::newRow("Ignore in a part ends the whole procedure")
-        << QStringList{"x"} << QString() << QList<int>{ignore} << QList<long>{380} << "a 1 2 3 x!"
-        << false;
+        << QStringList{"x"} << QString() << QList<int>{ignore} << QList<long>{invalid}
+        << "a 1 2 3 x!" << false;
     QTest::newRow("Ignore in a step that answers nothing")
-        << QStringList{"z"} << QString() << QList<int>{ignore} << QList<long>{380}
+        << QStringList{"z"} << QString() << QList<int>{ignore} << QList<long>{invalid}
         << "a 1 2 3 x y z!" << false;
     QTest::newRow("an early end stops the list without a message")
         << QStringList() << "a" << QList<int>() << QList<long>() << "a after" << true;
@@ -143,8 +147,8 @@ void ErrorTrapTest::runner_data() {
     QTest::newRow("an early end in a part ends only the part")
         << QStringList() << "x" << QList<int>() << QList<long>() << "a 1 2 3 x z after" << true;
     QTest::newRow("a step that failed and then ended early")
-        << QStringList{"3"} << "3" << QList<int>{retry} << QList<long>{380} << "a 1 2 3! 3 after"
-        << true;
+        << QStringList{"3"} << "3" << QList<int>{retry} << QList<long>{invalid}
+        << "a 1 2 3! 3 after" << true;
 }
 
 void ErrorTrapTest::runner() {
@@ -181,10 +185,13 @@ void ErrorTrapTest::abortInAStepEndsTheProgram() {
     boxes.answer(MsgBox::Abort);
     ErrorTrap trap(QStringLiteral("Load"));
     bool later = false;
-    QVERIFY_THROWS_EXCEPTION(
-        SystemServices::ProgramEnded,
-        trap.run([] { throw RuntimeError(13, QStringLiteral("Type mismatch")); },
-                 [&] { later = true; }));
+    QVERIFY_THROWS_EXCEPTION(SystemServices::ProgramEnded,
+                             trap.run(
+                                 [] {
+                                     throw RuntimeError(RuntimeErrors::TypeMismatch,
+                                                        QStringLiteral("Type mismatch"));
+                                 },
+                                 [&] { later = true; }));
     QVERIFY(environment.programEnded());
     QVERIFY(!later);
 }
