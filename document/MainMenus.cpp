@@ -77,9 +77,8 @@ MenuActions BuildMenus(QMenuBar* bar) {
     return menus;
 }
 
-MenuShortcutGuard::MenuShortcutGuard(const MenuActions& menus,
-                                     std::function<void(int menu)> menuOpened, QObject* parent)
-    : QObject(parent), mMenus(menus), mMenuOpened(std::move(menuOpened)) {}
+MenuShortcutGuard::MenuShortcutGuard(const MenuActions& menus, QObject* parent)
+    : QObject(parent), mMenus(menus) {}
 
 bool MenuShortcutGuard::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride) {
@@ -113,9 +112,7 @@ bool MenuShortcutGuard::eventFilter(QObject*, QEvent* event) {
     if (item == nullptr) {
         return false;
     }
-    if (mMenuOpened) {
-        mMenuOpened(menu);
-    }
+    Q_EMIT menuOpened(menu);
     // Refusing the override, without accepting it, leaves the key to the menu's shortcut.
     return item->isEnabled();
 }

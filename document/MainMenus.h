@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 
 class QAction;
 class QMenu;
@@ -36,13 +35,14 @@ class MenuShortcutGuard : public QObject {
     Q_OBJECT
 
 public:
-    MenuShortcutGuard(const MenuActions& menus, std::function<void(int menu)> menuOpened,
-                      QObject* parent);
+    MenuShortcutGuard(const MenuActions& menus, QObject* parent);
+
+Q_SIGNALS:
+    void menuOpened(int menu);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     const MenuActions& mMenus;
-    std::function<void(int menu)> mMenuOpened;
 };

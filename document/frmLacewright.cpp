@@ -77,8 +77,8 @@ frmLacewright::~frmLacewright() {
 
 void frmLacewright::wireInputs() {
     WheelDocument& doc = mControls->document;
-    auto* guard = new MenuShortcutGuard(
-        mControls->menus, [this](int menu) { mnuMAIN_Click(menu); }, this);
+    auto* guard = new MenuShortcutGuard(mControls->menus, this);
+    connect(guard, &MenuShortcutGuard::menuOpened, this, [this](int menu) { mnuMAIN_Click(menu); });
     for (QWidget* control : mControls->focusOrder) {
         control->installEventFilter(guard);
     }
@@ -351,9 +351,7 @@ void frmLacewright::mnuMAIN_Click(int index) {
 }
 
 void frmLacewright::mnuFILE_Click(int index) {
-    if (mCommands.fileMenu) {
-        mCommands.fileMenu(index);
-    }
+    Q_EMIT fileMenuChosen(index);
 }
 
 void frmLacewright::mnuEDIT_Click(int index) {
@@ -361,9 +359,7 @@ void frmLacewright::mnuEDIT_Click(int index) {
 }
 
 void frmLacewright::mnuHELP_Click(int index) {
-    if (mCommands.helpMenu) {
-        mCommands.helpMenu(index);
-    }
+    Q_EMIT helpMenuChosen(index);
 }
 
 QAction* frmLacewright::mnuFILE(int index) const {
@@ -422,13 +418,11 @@ int frmLacewright::helpContextOf(const QWidget* widget) {
 // --- File and shell members --------------------------------------------------------------------
 
 void frmLacewright::subSaveFile(const QString& sFilename) {
-    if (mCommands.saveFile) {
-        mCommands.saveFile(sFilename);
-    }
+    Q_EMIT saveFileRequested(sFilename);
 }
 
 bool frmLacewright::PromptedSaveOK() {
-    return mCommands.promptedSaveOK ? mCommands.promptedSaveOK() : true;
+    return mSaveQuestion ? mSaveQuestion->PromptedSaveOK() : true;
 }
 
 QString frmLacewright::funCaption() const {
@@ -436,8 +430,8 @@ QString frmLacewright::funCaption() const {
            QStringLiteral("]");
 }
 
-void frmLacewright::setCommands(Commands commands) {
-    mCommands = std::move(commands);
+void frmLacewright::setSaveQuestion(std::unique_ptr<SaveQuestion> question) {
+    mSaveQuestion = std::move(question);
 }
 
 CommonDialog& frmLacewright::CMDialog() {
@@ -449,8 +443,6 @@ void frmLacewright::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (mCommands.unload) {
-        mCommands.unload();
-    }
+    Q_EMIT unloadRequested();
     event->accept();
 }

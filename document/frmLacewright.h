@@ -7,7 +7,7 @@
 #include <QString>
 
 #include <array>
-#include <functional>
+#include <memory>
 
 class ElasticPanel;
 class IndexTab;
@@ -65,14 +65,25 @@ public:
     double funRimDiameter(double rVal1, double rVal2, bool bCircumference);
 
     // --- Window state (members of the form) ----------------------------------------------
-    QString msFilename;
-    // The file the wheel was last read from or written to; empty for a new wheel.
-    QString msWheelFile;
-    clsLacewright mCalculator;
-    bool mbChanged = false;
-    short miDecimals = 0;
-    QString msFormat;
-    std::array<long, 5> mlLastListIndex{-1, -1, -1, -1, -1};  // [1..4] used
+    // msFilename: the file the caption names and Save writes to.
+    const QString& filename() const { return msFilename; }
+    void setFilename(const QString& sFilename) { msFilename = sFilename; }
+    // msWheelFile: the file the wheel was last read from or written to; empty for a new wheel.
+    const QString& wheelFile() const { return msWheelFile; }
+    void setWheelFile(const QString& sWheelFile) { msWheelFile = sWheelFile; }
+    // mbChanged: the wheel has changes the save question asks about.
+    bool changed() const { return mbChanged; }
+    void setChanged(bool bChanged) { mbChanged = bChanged; }
+    // miDecimals and msFormat: the decimal places and their number format; setPDecimals
+    // changes both.
+    short decimals() const { return miDecimals; }
+    const QString& format() const { return msFormat; }
+    // mlLastListIndex(1..4): the position each list was last acted on at; -1 for none.
+    long lastListIndex(int list) const { return mlLastListIndex.at(list); }
+    void setLastListIndex(int list, long position) { mlLastListIndex.at(list) = position; }
+    // mCalculator: the calculator the recalculation runs.
+    clsLacewright& calculator() { return mCalculator; }
+    const clsLacewright& calculator() const { return mCalculator; }
 
     // --- Menu handlers, as the menus run them ----------------------------------------------
     void mnuMAIN_Click(int index);
@@ -103,18 +114,21 @@ public:
     static int helpContextOf(const QWidget* widget);
 
     // --- Members whose behaviour lives in the file and shell subsystems --------------------
+    // The File and Help menus and the writer are carried out by the subsystems connected to
+    // the signals below; with none connected they do nothing.
     void subSaveFile(const QString& sFilename);
+    // The save question: true when the caller may go on, also while no question is installed.
     bool PromptedSaveOK();
     QString funCaption() const;
 
-    struct Commands {
-        std::function<void(int)> fileMenu;             // mnuFILE_Click
-        std::function<void(int)> helpMenu;             // mnuHELP_Click
-        std::function<void(const QString&)> saveFile;  // subSaveFile
-        std::function<bool()> promptedSaveOK;          // PromptedSaveOK
-        std::function<void()> unload;                  // the unload step after a close
+    // The save question answers the window, so the file layer installs it as one object;
+    // installing it leaves the menus, the writer and the unload step as they are.
+    class SaveQuestion {
+    public:
+        virtual ~SaveQuestion() = default;
+        virtual bool PromptedSaveOK() = 0;
     };
-    void setCommands(Commands commands);
+    void setSaveQuestion(std::unique_ptr<SaveQuestion> question);
 
     CommonDialog& CMDialog();
 
@@ -123,6 +137,13 @@ protected:
     void closeEvent(class QCloseEvent* event) override;
     // Tab and Enter follow the window's own order across the three pages.
     bool focusNextPrevChild(bool next) override;
+
+Q_SIGNALS:
+    void fileMenuChosen(int index);                    // mnuFILE_Click
+    void helpMenuChosen(int index);                    // mnuHELP_Click
+    void saveFileRequested(const QString& sFilename);  // subSaveFile
+    // A close goes ahead, after the close question: the unload step.
+    void unloadRequested();
 
 private:
     void wireInputs();
@@ -138,8 +159,17 @@ private:
     // `shown` is the number the panel holds, so that the same picture is not loaded again.
     void loadPicture(ElasticPanel* panel, int number, const QSize& logicalSize, int& shown);
 
+    // Window state
+    QString msFilename;
+    QString msWheelFile;
+    clsLacewright mCalculator;
+    bool mbChanged = false;
+    short miDecimals = 0;
+    QString msFormat;
+    std::array<long, 5> mlLastListIndex{-1, -1, -1, -1, -1};  // [1..4] used
+
     struct Controls;
     Controls* mControls;  // owned; the widgets themselves are children of the window
-    Commands mCommands;
+    std::unique_ptr<SaveQuestion> mSaveQuestion;
     CommonDialog mDialog{this};
 };

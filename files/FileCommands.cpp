@@ -13,6 +13,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 const QString kProgramTitle = QStringLiteral("Lacewright");
@@ -82,8 +85,8 @@ bool fileNew(frmLacewright& form, ErrorTrap& trap) {
         ErrorTrap::each(1, 4, [&](int i) { form.setListIndex(i, 2); }), [&] { form.setPHub(true); },
         [&] { form.setPRim(false); },
         [&] {
-            form.msFilename = FileCommands::UntitledPath();
-            form.msWheelFile.clear();
+            form.setFilename(FileCommands::UntitledPath());
+            form.setWheelFile(QString());
         });
 }
 
@@ -92,7 +95,7 @@ bool fileNew(frmLacewright& form, ErrorTrap& trap) {
 bool mayReplace(const frmLacewright& form, const QString& path) {
     const QFileInfo target(path);
     if (!target.exists() ||
-        (!form.msWheelFile.isEmpty() && target == QFileInfo(form.msWheelFile))) {
+        (!form.wheelFile().isEmpty() && target == QFileInfo(form.wheelFile()))) {
         return true;
     }
     return modUtility::ConfirmReplace(path);
@@ -109,8 +112,8 @@ bool fileOpen(frmLacewright& form, ErrorTrap& trap) {
         },
         [&] { return !path.isEmpty(); }, [&] { return OpenWheelFile(form, path); },
         [&] {
-            form.msFilename = path;
-            form.mbChanged = false;
+            form.setFilename(path);
+            form.setChanged(false);
         });
 }
 
@@ -120,14 +123,14 @@ bool fileSaveAs(frmLacewright& form, ErrorTrap& trap) {
         [&] {
             path = modCommon::ShowSaveDialog(
                 form.CMDialog(), QCoreApplication::translate("FileCommands", "Save File As"),
-                form.msFilename, FileCommands::WheelFilter());
+                form.filename(), FileCommands::WheelFilter());
         },
         [&] { return !path.isEmpty(); }, [&] { form.subSaveFile(path); });
 }
 
 // The save question, when there is something to lose: false when the user cancelled.
 bool mayDiscard(frmLacewright& form) {
-    return !form.mbChanged || form.PromptedSaveOK();
+    return !form.changed() || form.PromptedSaveOK();
 }
 
 // The File command itself: false when the trap answered Ignore.
@@ -140,8 +143,8 @@ bool fileCommand(frmLacewright& form, int index, const std::function<void()>& sh
             return trap.run([&] { return mayDiscard(form); }, [&] { return fileOpen(form, trap); });
         case Save:
             return trap.run([&] {
-                if (mayReplace(form, form.msFilename)) {
-                    form.subSaveFile(form.msFilename);
+                if (mayReplace(form, form.filename())) {
+                    form.subSaveFile(form.filename());
                 }
             });
         case SaveAs:
@@ -216,10 +219,10 @@ bool PromptedSaveOK(frmLacewright& form) {
         // Cancel in the replace question keeps the wheel: the command that asked does not go
         // on to drop it.
         [&] {
-            answer = mayReplace(form, form.msFilename);
+            answer = mayReplace(form, form.filename());
             return answer;
         },
-        [&] { form.subSaveFile(form.msFilename); });
+        [&] { form.subSaveFile(form.filename()); });
     return answer;
 }
 
@@ -253,20 +256,33 @@ void subSaveFile(frmLacewright& form, const QString& sFilename) {
                  return true;
              },
              [&] {
-                 form.msFilename = sFilename;
-                 form.msWheelFile = sFilename;
-                 form.mbChanged = false;
+                 form.setFilename(sFilename);
+                 form.setWheelFile(sFilename);
+                 form.setChanged(false);
              });
 }
 
 }  // namespace FileCommands
 
-void InstallFileCommands(frmLacewright& form, std::function<void()> showPrintPreview,
-                         frmLacewright::Commands others) {
-    others.fileMenu = [&form, preview = std::move(showPrintPreview)](int index) {
-        FileCommands::mnuFILE_Click(form, index, preview);
-    };
-    others.saveFile = [&form](const QString& path) { FileCommands::subSaveFile(form, path); };
-    others.promptedSaveOK = [&form] { return FileCommands::PromptedSaveOK(form); };
-    form.setCommands(std::move(others));
+namespace {
+
+class FileSaveQuestion final : public frmLacewright::SaveQuestion {
+public:
+    explicit FileSaveQuestion(frmLacewright& form) : mForm(form) {}
+    bool PromptedSaveOK() override { return FileCommands::PromptedSaveOK(mForm); }
+
+private:
+    frmLacewright& mForm;
+};
+
+}  // namespace
+
+void InstallFileCommands(frmLacewright& form, std::function<void()> showPrintPreview) {
+    QObject::connect(&form, &frmLacewright::fileMenuChosen, &form,
+                     [&form, preview = std::move(showPrintPreview)](int index) {
+                         FileCommands::mnuFILE_Click(form, index, preview);
+                     });
+    QObject::connect(&form, &frmLacewright::saveFileRequested, &form,
+                     [&form](const QString& path) { FileCommands::subSaveFile(form, path); });
+    form.setSaveQuestion(std::make_unique<FileSaveQuestion>(form));
 }

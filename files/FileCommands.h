@@ -36,7 +36,6 @@ void subSaveFile(frmLacewright& form, const QString& sFilename);
 }  // namespace FileCommands
 
 // Installs the File commands on the window: its File menu, writer and save question. Print (5)
-// calls showPrintPreview and does nothing while it is empty. The other commands (Help menu,
-// unload step) are taken from `others`.
-void InstallFileCommands(frmLacewright& form, std::function<void()> showPrintPreview,
-                         frmLacewright::Commands others = {});
+// calls showPrintPreview and does nothing while it is empty. The window's other commands (Help
+// menu, unload step) stay as they are.
+void InstallFileCommands(frmLacewright& form, std::function<void()> showPrintPreview);

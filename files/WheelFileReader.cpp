@@ -94,7 +94,7 @@ void WheelFileReader::refuse() {
 void WheelFileReader::giveUp() {
     ErrorTrap trap(QStringLiteral("vsaLACEWRIGHT_Scan"));
     if (mForm.listIndex(1) == -1) {
-        trap.run([&] { mForm.mnuFILE_Click(0); }, [&] { mForm.mbChanged = false; });
+        trap.run([&] { mForm.mnuFILE_Click(0); }, [&] { mForm.setChanged(false); });
     }
 }
 
@@ -105,7 +105,7 @@ void WheelFileReader::applyRecord(const QStringList& fields) {
              ErrorTrap::each(2, 10,
                              [&](int i) {
                                  mForm.setInputText(
-                                     i, FormatNumber(LeadingNumber(fields.at(i)), mForm.msFormat));
+                                     i, FormatNumber(LeadingNumber(fields.at(i)), mForm.format()));
                              }),
              ErrorTrap::each(1, 4,
                              [&](int i) {
@@ -135,7 +135,7 @@ bool OpenWheelFile(frmLacewright& form, const QString& path) {
     WheelFileReader reader(form);
     const bool accepted = reader.read(path);
     if (accepted) {
-        form.msWheelFile = path;
+        form.setWheelFile(path);
     }
     return accepted;
 }

@@ -61,7 +61,7 @@ Reading read(const std::function<void(AwkReader&)>& scan) {
     QString pendingEnd;
     long lineCount = 0;
     bool beyondLimit = false;
-    reader.onError = [&] {
+    QObject::connect(&reader, &AwkReader::errorRaised, &reader, [&] {
         // Only the first line is the record in every reading; a fault further on only ends the
         // record there.
         if (reader.CurrLine() <= 0) {
@@ -70,8 +70,8 @@ Reading read(const std::function<void(AwkReader&)>& scan) {
         if (reader.Error() == AwkReader::LineTooLong) {
             beyondLimit = true;
         }
-    };
-    reader.onScan = [&] {
+    });
+    QObject::connect(&reader, &AwkReader::scanned, &reader, [&] {
         ++lineCount;
         if (reader.CurrLine() == 0) {
             firstFieldCount = reader.NF();
@@ -92,7 +92,7 @@ Reading read(const std::function<void(AwkReader&)>& scan) {
         if (beyondLimit) {
             reader.setAction(2);
         }
-    };
+    });
     scan(reader);
     if (lineCount == 0) {
         return reading;

@@ -250,15 +250,13 @@ void AwkReader::scanDevice(QIODevice& device) {
         if (truncated) {
             raiseError(LineTooLong);
         }
-        if (mAction != 2 && onScan) {
-            onScan();
+        if (mAction != 2) {
+            Q_EMIT scanned();
         }
     }
 }
 
 void AwkReader::raiseError(int code) {
     mError = code;
-    if (onError) {
-        onError();
-    }
+    Q_EMIT errorRaised();
 }

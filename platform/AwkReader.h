@@ -1,22 +1,24 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 class QIODevice;
 
-#include <functional>
-
 // A line reader in the manner of the classic Awk control: it reads a text file line by line,
-// splits each line into fields at the field separator and raises Scan once per line. Setting
-// the action value to 0 runs the whole scan before the assignment returns; setting it to 2
-// from within Scan ends the scan. Failures raise Error with a code from 0 to 5.
+// splits each line into fields at the field separator and raises Scan (scanned) once per line.
+// Setting the action value to 0 runs the whole scan before the assignment returns; setting it
+// to 2 from within Scan ends the scan. Failures raise Error (errorRaised) with a code from 0 to
+// 5.
 //
 // Lines end at CR LF, LF or a lone CR. Each line is decoded as UTF-8 when its bytes are valid
 // UTF-8 and as Windows-1252 otherwise. A line longer than MaxLineLength characters raises Error
 // with code 2 and is delivered cut to that length. Only an ordinary file is read: a folder, a
 // device or a pipe raises Error with code 1, and opening never waits on the file.
-class AwkReader {
+class AwkReader : public QObject {
+    Q_OBJECT
+
 public:
     enum ErrorCode : int {
         NoError = 0,
@@ -31,9 +33,6 @@ public:
 
     QString FileName;
     QString FS = QStringLiteral(",");
-
-    std::function<void()> onScan;
-    std::function<void()> onError;
 
     // 0 scans the file from its first line; 2 ends a running scan after the current line.
     void setAction(int action);
@@ -57,6 +56,12 @@ public:
     static QStringList SplitFields(const QString& line, const QString& separator);
     // UTF-8 when the bytes are valid UTF-8, else Windows-1252.
     static QString DecodeLine(const QByteArray& bytes);
+
+Q_SIGNALS:
+    // Scan: the current line is read and split.
+    void scanned();
+    // Error: Error() holds the code.
+    void errorRaised();
 
 private:
     void scan();

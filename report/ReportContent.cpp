@@ -21,6 +21,6 @@ ReportContent ReportContentOf(const frmLacewright& window) {
     content.statusText = window.statusText();
     content.hubPictureNumber = window.hubPictureNumber();
     content.rimPictureNumber = window.rimPictureNumber();
-    content.filename = window.msFilename;
+    content.filename = window.filename();
     return content;
 }

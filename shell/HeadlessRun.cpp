@@ -118,14 +118,14 @@ private:
         }
         auto form = std::make_unique<frmLacewright>();
         form->setAttribute(Qt::WA_DontShowOnScreen);
-        form->mCalculator.SpokeHoleDiameter(calc::kSpokeHoleDiameter);
-        form->mCalculator.ModulasOfElasticity(calc::kModulusOfElasticity);
+        form->calculator().SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+        form->calculator().ModulasOfElasticity(calc::kModulusOfElasticity);
         form->setPDecimals(decimals);
         const bool accepted = WheelFileReader(*form).apply(reading);
         if (!reportMessages(wheel) || !accepted) {
             return nullptr;
         }
-        form->msFilename = QFileInfo(wheel).absoluteFilePath();
+        form->setFilename(QFileInfo(wheel).absoluteFilePath());
         form->show();
         form->subCalculate();
         if (!reportMessages(wheel)) {

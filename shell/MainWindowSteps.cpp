@@ -38,14 +38,13 @@ constexpr int kFileNew = 0;
 }  // namespace
 
 void InstallCommands(frmLacewright& form) {
-    frmLacewright::Commands others;
-    others.helpMenu = [&form](int index) { HelpMenu::mnuHELP_Click(form, index); };
-    others.unload = [&form] {
+    InstallFileCommands(form, [&form] { ShowPrintPreview(form); });
+    QObject::connect(&form, &frmLacewright::helpMenuChosen, &form,
+                     [&form](int index) { HelpMenu::mnuHELP_Click(form, index); });
+    QObject::connect(&form, &frmLacewright::unloadRequested, &form, [&form] {
         Form_Unload(form);
         EndRun();
-    };
-    InstallFileCommands(
-        form, [&form] { ShowPrintPreview(form); }, std::move(others));
+    });
     HelpMenu::InstallContextHelp(form);
 }
 
@@ -86,33 +85,33 @@ void Form_Load(frmLacewright& form, const QString& commandLine, int componentVer
                 WindowSettings::Read(WindowSettings::kDecimalPlaces, QStringLiteral("1"))));
         },
         [&] {
-            form.msFilename =
-                WindowSettings::Read(WindowSettings::kLastFile, WindowSettings::DefaultLastFile());
+            form.setFilename(
+                WindowSettings::Read(WindowSettings::kLastFile, WindowSettings::DefaultLastFile()));
         },
         [&] {
-            form.mCalculator.SpokeHoleDiameter(calc::kSpokeHoleDiameter);
-            form.mCalculator.ModulasOfElasticity(calc::kModulusOfElasticity);
+            form.calculator().SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+            form.calculator().ModulasOfElasticity(calc::kModulusOfElasticity);
         },
         [&] {
             for (int list = 1; list <= 4; ++list) {
-                form.mlLastListIndex.at(static_cast<std::size_t>(list)) = -1;
+                form.setLastListIndex(list, -1);
             }
         },
         [&] {
             // Kept as a full path: the wheel is saved back where it was found, and the next start
             // finds it again from any folder.
             if (modMain::FileExists(commandLine)) {
-                form.msFilename = QFileInfo(commandLine).absoluteFilePath();
+                form.setFilename(QFileInfo(commandLine).absoluteFilePath());
             }
         },
         [&] {
-            if (modMain::FileExists(form.msFilename)) {
+            if (modMain::FileExists(form.filename())) {
                 // A file the reader refuses starts a new wheel by itself: the window holds none.
-                (void)OpenWheelFile(form, form.msFilename);
+                (void)OpenWheelFile(form, form.filename());
             } else {
                 form.mnuFILE_Click(kFileNew);
             }
-            form.mbChanged = false;
+            form.setChanged(false);
         },
         [&] { form.setWindowTitle(form.funCaption()); });
 }
@@ -140,9 +139,9 @@ void Form_Unload(frmLacewright& form) {
              },
              [&] {
                  WindowSettings::Write(WindowSettings::kDecimalPlaces,
-                                       QString::number(form.miDecimals));
+                                       QString::number(form.decimals()));
              },
-             [&] { WindowSettings::Write(WindowSettings::kLastFile, form.msFilename); },
+             [&] { WindowSettings::Write(WindowSettings::kLastFile, form.filename()); },
              [&] { HelpMenu::QuitHelp(form.CMDialog()); });
 }
 

@@ -82,7 +82,7 @@ QString figureRow(const calc::WheelFigures& figures, const QString& label, Value
 }
 
 QString figuresText(const Wheel& wheel) {
-    const QString& format = wheel.form.msFormat;
+    const QString& format = wheel.form.format();
     if (!wheel.figures) {
         return wheel.form.statusIsError()
                    ? QStringLiteral("Build figures: none while the calculation fails.\n")
@@ -133,7 +133,7 @@ QString figuresText(const Wheel& wheel) {
         [&](const SideFigures& s) { return optional(s.seriesLength); }, QStringLiteral("mm"));
     // A ratio near 1 says nothing in whole numbers: it keeps two places at least.
     const QString ratioFormat =
-        ModesAndDecimals::FormatFor(std::max<int>(wheel.form.miDecimals, kRatioDecimals));
+        ModesAndDecimals::FormatFor(std::max<int>(wheel.form.decimals(), kRatioDecimals));
     text += row(QStringLiteral("Tension ratio left/right:"),
                 figures.tensionRatio ? FormatNumber(*figures.tensionRatio, ratioFormat) : kNoFigure,
                 QString(), QString());
@@ -225,7 +225,7 @@ QJsonObject inputsJson(const frmLacewright& form) {
 
 QString Text(const Wheel& wheel) {
     const frmLacewright& form = wheel.form;
-    QString text = QStringLiteral("Wheel file: ") + form.msFilename + QLatin1Char('\n');
+    QString text = QStringLiteral("Wheel file: ") + form.filename() + QLatin1Char('\n');
     text += row(QString(), QStringLiteral("Left"), QStringLiteral("Right"), QString());
     text += resultRow(form, QStringLiteral("Spoke length:"), 0, 1, QStringLiteral("mm"));
     text += resultRow(form, QStringLiteral("Spoke stretch:"), 2, 3, QStringLiteral("mm"));
@@ -247,8 +247,8 @@ QByteArray Json(const Wheel& wheel, std::optional<short> decimals) {
         results[kResultNames.at(index)] = form.resultText(static_cast<int>(index)).toDouble();
     }
     const QJsonObject object{
-        {QStringLiteral("file"), form.msFilename},
-        {QStringLiteral("decimals"), form.miDecimals},
+        {QStringLiteral("file"), form.filename()},
+        {QStringLiteral("decimals"), form.decimals()},
         {QStringLiteral("inputs"), inputsJson(form)},
         {QStringLiteral("results"), results},
         {QStringLiteral("status"), form.statusText()},

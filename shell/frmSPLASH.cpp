@@ -4,10 +4,10 @@
 #include "platform/Twips.h"
 #include "platform/VersionText.h"
 #include "resources/Pictures.h"
+#include "shell/LabelClicks.h"
 #include "shell/VersionInformation.h"
 #include "shell/WindowSettings.h"
 
-#include <QEvent>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMouseEvent>
@@ -44,27 +44,6 @@ QFont arial(double points, bool bold, bool italic) {
     return font;
 }
 
-// Forwards a click on a label to the handler of the label array.
-class LabelClicks : public QObject {
-public:
-    LabelClicks(QObject* parent, std::function<void(int)> handler)
-        : QObject(parent), mHandler(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // Event filters see events even of disabled widgets; a disabled window takes no clicks.
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QWidget*>(watched)->isEnabled()) {
-            mHandler(watched->property("index").toInt());
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void(int)> mHandler;
-};
-
 // The window is disabled while the program finishes loading; on the original platform a disabled
 // form did not grey its labels, so the disabled colours are the active ones.
 QPalette sameWhenDisabled(QPalette palette) {
@@ -99,7 +78,8 @@ frmSPLASH::frmSPLASH(QWidget* parent)
 
 // Back to front, as they are stacked.
 void frmSPLASH::buildControls() {
-    auto* clicks = new LabelClicks(this, [this](int index) { lblABOUT_Click(index); });
+    auto* clicks = new LabelClicks(this);
+    connect(clicks, &LabelClicks::clicked, this, [this](int index) { lblABOUT_Click(index); });
     addLabel(0, 300, 870, 4815, 270)->setFont(arial(11.25, true, false));
     addLabel(1, 300, 1140, 4815, 255);
     addLabel(2, 300, 1380, 4815, 255);

@@ -15,8 +15,8 @@ namespace {
 class ShownWindow {
 public:
     ShownWindow() {
-        mForm.mCalculator.SpokeHoleDiameter(2.4);
-        mForm.mCalculator.ModulasOfElasticity(21000);
+        mForm.calculator().SpokeHoleDiameter(2.4);
+        mForm.calculator().ModulasOfElasticity(21000);
         mForm.setPDecimals(2);
         for (int list = 1; list <= 4; ++list) {
             mForm.setListIndex(list, WorkedExample::ListPosition);

@@ -46,8 +46,8 @@ struct Bench {
                 std::abort();
             }
         }
-        form.mCalculator.SpokeHoleDiameter(2.4);
-        form.mCalculator.ModulasOfElasticity(21000);
+        form.calculator().SpokeHoleDiameter(2.4);
+        form.calculator().ModulasOfElasticity(21000);
         form.setPDecimals(2);
         InstallFileCommands(form, {});
         CommonDialog::setHook([this](CommonDialog& dialog, CommonDialog::Kind) {
@@ -62,9 +62,9 @@ struct Bench {
     // File > Open of the other wheel.
     void openNext() {
         next = 1 - next;
-        form.mbChanged = false;
+        form.setChanged(false);
         form.mnuFILE_Click(1);
-        if (form.msFilename != paths[next] || form.statusIsError()) {
+        if (form.filename() != paths[next] || form.statusIsError()) {
             std::fprintf(stderr, "not opened: %s\n", qPrintable(form.statusText()));
             std::abort();
         }
@@ -88,9 +88,9 @@ void SaveFromWindow(benchmark::State& state) {
     Bench& b = bench();
     b.openNext();
     for (auto _ : state) {
-        b.form.mbChanged = true;
+        b.form.setChanged(true);
         b.form.mnuFILE_Click(2);
-        if (b.form.mbChanged) {
+        if (b.form.changed()) {
             std::abort();
         }
     }

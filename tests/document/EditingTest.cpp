@@ -278,7 +278,7 @@ void EditingTest::movingToAnotherPageLeavesOtherBoxesAlone() {
     mFixture->focusInput(7);
     QCOMPARE(form().inputText(3), QStringLiteral("44.0"));
     form().mnuOPTIONS(0)->trigger();
-    form().mbChanged = false;
+    form().setChanged(false);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), form().cmdHUB());
     QCOMPARE(form().vsiLacewright()->currentIndex(), 1);
@@ -289,7 +289,7 @@ void EditingTest::movingToAnotherPageLeavesOtherBoxesAlone() {
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(2).center());
     QCOMPARE(form().inputText(3), QStringLiteral("44.0"));
     QCOMPARE(form().inputText(9), QStringLiteral("100.0"));
-    QVERIFY(!form().mbChanged);
+    QVERIFY(!form().changed());
 }
 
 void EditingTest::focusSelects() {
@@ -331,11 +331,11 @@ void EditingTest::leavingReformats() {
     form().mnuOPTIONS(0)->trigger();
     form().setInputText(9, text);
     mFixture->focusInput(9);
-    form().mbChanged = false;
+    form().setChanged(false);
     markResult();
     QTest::keyClick(form().txtBOX(9)->widget(), Qt::Key_Tab);
     QCOMPARE(form().inputText(9), after);
-    QCOMPARE(form().mbChanged, changed);
+    QCOMPARE(form().changed(), changed);
     QCOMPARE(recalculated(), changed);
 }
 
@@ -343,29 +343,29 @@ void EditingTest::listClickRule() {
     mFixture->typeWorkedExample();
     QComboBox* combo = form().cboBOX(3)->widget();
     mFixture->focus(combo);
-    form().mbChanged = false;
+    form().setChanged(false);
     markResult();
     // Picking the item already chosen, from the open list, does nothing.
     combo->showPopup();
     QTest::keyClick(combo->view(), Qt::Key_Return);
     QCOMPARE(form().listIndex(3), 2);
-    QVERIFY(!form().mbChanged);
+    QVERIFY(!form().changed());
     QVERIFY(!recalculated());
     QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(form().listText(3), QStringLiteral("4 cross"));
-    QVERIFY(form().mbChanged);
+    QVERIFY(form().changed());
     QVERIFY(recalculated());
-    QCOMPARE(form().mlLastListIndex[3], 3L);
+    QCOMPARE(form().lastListIndex(3), 3L);
     QVERIFY(form().resultText(0) != QStringLiteral("292.63"));
     QCOMPARE(form().resultText(1), QStringLiteral("291.38"));
     // The program's own setting of a list follows the same rule.
-    form().mbChanged = false;
+    form().setChanged(false);
     markResult();
     form().setListIndex(3, 3);
-    QVERIFY(!form().mbChanged);
+    QVERIFY(!form().changed());
     QVERIFY(!recalculated());
     form().setListIndex(3, 2);
-    QVERIFY(form().mbChanged);
+    QVERIFY(form().changed());
     QCOMPARE(form().resultText(0), QStringLiteral("292.63"));
 }
 
@@ -501,11 +501,11 @@ void EditingTest::paste() {
         form().txtBOX(1)->setSelStart(0);
     }
     QApplication::clipboard()->setText(clipboard);
-    form().mbChanged = false;
+    form().setChanged(false);
     openMenu(1);
     QTest::keyClick(form().txtBOX(index)->widget(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(form().inputText(index), after);
-    QVERIFY(form().mbChanged);
+    QVERIFY(form().changed());
 }
 
 void EditingTest::ownPasteNeverBringsInAFieldSeparator_data() {

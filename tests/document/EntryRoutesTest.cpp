@@ -130,12 +130,12 @@ void EntryRoutesTest::keysWithModifiers() {
     if (index == 1) {
         form().txtBOX(1)->setSelStart(static_cast<int>(before.size()));
     }
-    form().mbChanged = false;
+    form().setChanged(false);
     const bool hub = form().pHub();
     const bool rim = form().pRim();
     QTest::sendKeyEvent(QTest::Click, box(index), key, text, modifiers);
     QCOMPARE(form().inputText(index), after);
-    QCOMPARE(form().mbChanged, after != before);
+    QCOMPARE(form().changed(), after != before);
     QCOMPARE(form().pHub(), hub);
     QCOMPARE(form().pRim(), rim);
     QCOMPARE(QApplication::focusWidget(), box(index));
@@ -163,7 +163,7 @@ void EntryRoutesTest::altKeysNeverSearchAList() {
     markResult();
     QTest::sendKeyEvent(QTest::Click, list, key, text, modifiers);
     QCOMPARE(form().listIndex(1), after);
-    QCOMPARE(form().mbChanged, after != 2);
+    QCOMPARE(form().changed(), after != 2);
     QCOMPARE(recalculated(), after != 2);
 }
 
@@ -342,13 +342,13 @@ void EntryRoutesTest::pasteRoutes() {
     // A drop and the middle button place the caret where the mouse is; the other routes
     // replace the selection, so keep a text that is already there in front of it.
     form().txtBOX(index)->setSelStart(static_cast<int>(before.size()));
-    form().mbChanged = false;
+    form().setChanged(false);
     paste(route, box(index), text);
     if (QTest::currentTestFailed()) {
         return;
     }
     QCOMPARE(form().inputText(index), after);
-    QCOMPARE(form().mbChanged, after != before);
+    QCOMPARE(form().changed(), after != before);
 }
 
 void EntryRoutesTest::resultBoxTakesNoPaste_data() {
@@ -367,13 +367,13 @@ void EntryRoutesTest::resultBoxTakesNoPaste() {
     mFixture->typeWorkedExample();
     mFixture->focusResult(6);
     const QString rim = form().resultText(6);
-    form().mbChanged = false;
+    form().setChanged(false);
     paste(route, form().txtVALUE(6)->widget(), QStringLiteral("5"));
     QCOMPARE(form().resultText(6), rim);
     if (route == Route::ShiftInsert || route == Route::CtrlV) {
         QCOMPARE(form().txtVALUE(6)->SelText(), rim);
     }
-    QVERIFY(!form().mbChanged);
+    QVERIFY(!form().changed());
 }
 
 // Text dragged from one numeric box to another is copied as its number: the box it came from
@@ -400,7 +400,7 @@ void EntryRoutesTest::wheelTurnsOnlyAFocusedList() {
     QFETCH(bool, focused);
     QComboBox* list = form().cboBOX(1)->widget();
     mFixture->focus(focused ? static_cast<QWidget*>(list) : box(9));
-    form().mbChanged = false;
+    form().setChanged(false);
     markResult();
     for (int notch = 0; notch < 2; ++notch) {
         const QPointF at(list->width() / 2.0, list->height() / 2.0);
@@ -409,7 +409,7 @@ void EntryRoutesTest::wheelTurnsOnlyAFocusedList() {
         QApplication::sendEvent(list, &wheel);
     }
     QCOMPARE(form().listIndex(1), focused ? 4 : 2);
-    QCOMPARE(form().mbChanged, focused);
+    QCOMPARE(form().changed(), focused);
     QCOMPARE(recalculated(), focused);
 }
 
@@ -429,7 +429,7 @@ void EntryRoutesTest::menuBarDoesNotLeaveTheBox() {
     mFixture->focusInput(6);
     form().txtBOX(6)->setSelStart(1);
     form().txtBOX(6)->setSelLength(1);
-    form().mbChanged = false;
+    form().setChanged(false);
     QMenuBar* bar = form().menuBar();
     QMenu* edit = form().mnuMAIN(1);
     if (way == QLatin1String("access key")) {
@@ -465,7 +465,7 @@ void EntryRoutesTest::menuBarDoesNotLeaveTheBox() {
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("2"));
     QCOMPARE(form().inputText(6), QStringLiteral("123"));
     QCOMPARE(form().txtBOX(6)->SelText(), QStringLiteral("2"));
-    QVERIFY(!form().mbChanged);
+    QVERIFY(!form().changed());
 }
 
 // Going from the menu bar straight to another box leaves the first one after all.
@@ -556,14 +556,14 @@ void EntryRoutesTest::modeAccessKeysFromAnyPage() {
     const int input = inputOnPage[page];
     form().setInputText(input, QStringLiteral("12"));
     mFixture->focusInput(input);
-    form().mbChanged = false;
+    form().setChanged(false);
     QPushButton* button = hub ? form().cmdHUB() : form().cmdRIM();
     const bool before = hub ? form().pHub() : form().pRim();
     const int buttonPage = hub ? 1 : 2;
     QTest::keyClick(box(input), key, Qt::AltModifier);
     QTRY_COMPARE(hub ? form().pHub() : form().pRim(), !before);
     QCOMPARE(form().vsiLacewright()->currentIndex(), buttonPage);
-    QVERIFY(form().mbChanged);
+    QVERIFY(form().changed());
     if (page == buttonPage) {
         // On its own page the button is clicked and the focus stays where it is.
         QCOMPARE(QApplication::focusWidget(), box(input));

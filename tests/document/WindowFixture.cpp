@@ -12,8 +12,8 @@
 
 WindowFixture::WindowFixture() : mForm(std::make_unique<frmLacewright>()) {
     frmLacewright& f = *mForm;
-    f.mCalculator.SpokeHoleDiameter(2.4);
-    f.mCalculator.ModulasOfElasticity(21000);
+    f.calculator().SpokeHoleDiameter(2.4);
+    f.calculator().ModulasOfElasticity(21000);
     f.setPDecimals(1);
     for (int index = 1; index <= 10; ++index) {
         f.setInputText(index, QString());
@@ -23,7 +23,7 @@ WindowFixture::WindowFixture() : mForm(std::make_unique<frmLacewright>()) {
     }
     f.setPHub(true);
     f.setPRim(false);
-    f.mbChanged = false;
+    f.setChanged(false);
     f.show();
     f.activateWindow();
     if (!QTest::qWaitForWindowActive(&f)) {
@@ -93,7 +93,6 @@ bool WindowFixture::recalculated() const {
 }
 
 void WindowFixture::recordFileCommands() {
-    frmLacewright::Commands commands;
-    commands.fileMenu = [this](int index) { mFileCommands << index; };
-    mForm->setCommands(commands);
+    QObject::connect(mForm.get(), &frmLacewright::fileMenuChosen, mForm.get(),
+                     [this](int index) { mFileCommands << index; });
 }

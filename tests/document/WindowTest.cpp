@@ -96,7 +96,7 @@ void WindowTest::workedExample() {
     QCOMPARE(background(f.lblERROR()), QColor(0, 128, 0));
     QCOMPARE(f.lblERROR()->palette().color(QPalette::WindowText), QColor(Qt::white));
     QVERIFY(f.lblERROR()->font().bold());
-    QVERIFY(f.mbChanged);
+    QVERIFY(f.changed());
     QCOMPARE(f.inputText(4), QStringLiteral("19.50"));  // reformatted on leaving
 }
 
@@ -178,8 +178,8 @@ void WindowTest::runtimeErrorEndsThePass() {
         mFixture->results(),
         QStringLiteral("292.63 291.38 0.54 0.59 30.500 15.000 601.000 184.31 185.07 23.01 23.11"));
     QCOMPARE(f.statusText(), QStringLiteral("No Errors in calculations"));
-    QVERIFY(f.mbChanged);
-    QCOMPARE(f.mlLastListIndex[2], -1L);
+    QVERIFY(f.changed());
+    QCOMPARE(f.lastListIndex(2), -1L);
 }
 
 void WindowTest::overflowingInputIsReported() {
@@ -219,8 +219,8 @@ void WindowTest::pendingFailureShowsOnTheNextPass() {
 
 void WindowTest::hiddenWindowOnlyRefreshesStatus() {
     frmLacewright hidden;
-    hidden.mCalculator.SpokeHoleDiameter(2.4);
-    hidden.mCalculator.ModulasOfElasticity(21000);
+    hidden.calculator().SpokeHoleDiameter(2.4);
+    hidden.calculator().ModulasOfElasticity(21000);
     hidden.setPDecimals(2);
     for (int list = 1; list <= 4; ++list) {
         hidden.setListIndex(list, 2);
@@ -266,7 +266,7 @@ void WindowTest::decimals() {
     QFETCH(QString, rim);
     frmLacewright& f = mFixture->form();
     setWheel(WorkedExample::Inputs);
-    f.mbChanged = false;
+    f.setChanged(false);
     f.setPDecimals(adjust);
     for (int i = 0; i < increases; ++i) {
         f.mnuOPTIONS(0)->trigger();
@@ -274,13 +274,13 @@ void WindowTest::decimals() {
     for (int i = 0; i < decreases; ++i) {
         f.mnuOPTIONS(1)->trigger();
     }
-    QCOMPARE(int(f.miDecimals), decimals);
-    QCOMPARE(f.msFormat, format);
+    QCOMPARE(int(f.decimals()), decimals);
+    QCOMPARE(f.format(), format);
     if (increases + decreases > 0) {
         QCOMPARE(f.resultText(6), rim);
     }
     QCOMPARE(f.inputText(4), QStringLiteral("19.5"));  // inputs keep their text
-    QVERIFY(!f.mbChanged);
+    QVERIFY(!f.changed());
 }
 
 void WindowTest::startUpCountOutsideRange_data() {
@@ -296,8 +296,8 @@ void WindowTest::startUpCountOutsideRange() {
     QFETCH(QString, format);
     frmLacewright fresh;
     fresh.setPDecimals(stored);
-    QCOMPARE(fresh.msFormat, format);
-    QVERIFY(fresh.miDecimals >= 0 && fresh.miDecimals <= 6);
+    QCOMPARE(fresh.format(), format);
+    QVERIFY(fresh.decimals() >= 0 && fresh.decimals() <= 6);
 }
 
 void WindowTest::hubButtonToggles() {
@@ -307,23 +307,23 @@ void WindowTest::hubButtonToggles() {
     QVERIFY(!f.pHub());
     QCOMPARE(f.cmdHUB()->text(), QStringLiteral("&Rear"));
     QCOMPARE(f.hubPictureNumber(), 20);
-    QVERIFY(f.mbChanged);
+    QVERIFY(f.changed());
     QTest::mouseClick(f.cmdHUB(), Qt::LeftButton);
     QVERIFY(f.pHub());
     QCOMPARE(f.cmdHUB()->text(), QStringLiteral("F&ront"));
     QCOMPARE(f.hubPictureNumber(), 19);
-    QVERIFY(f.mbChanged);
+    QVERIFY(f.changed());
 }
 
 void WindowTest::rimButtonSwitchesRuleLabelsAndHelp() {
     frmLacewright& f = mFixture->form();
     setWheel({"44", "44", "19.5", "35", "100", "10", "1000", "100", "110"});
     QCOMPARE(f.resultText(6), QStringLiteral("505.0"));
-    f.mbChanged = false;
+    f.setChanged(false);
     mFixture->focus(f.cmdRIM());
     QTest::mouseClick(f.cmdRIM(), Qt::LeftButton);
     QVERIFY(f.pRim());
-    QVERIFY(f.mbChanged);
+    QVERIFY(f.changed());
     QCOMPARE(f.cmdRIM()->text(), QStringLiteral("C&ircumference"));
     QCOMPARE(f.inputCaption(7), QStringLiteral("Depth to nipple:"));
     QCOMPARE(f.inputCaption(8), QStringLiteral("Circumference:"));
@@ -427,7 +427,7 @@ void WindowTest::freshWindow() {
     QVERIFY(fresh.statusIsError());
     for (int list = 1; list <= 4; ++list) {
         QCOMPARE(fresh.listIndex(list), -1);
-        QCOMPARE(fresh.mlLastListIndex.at(list), -1L);
+        QCOMPARE(fresh.lastListIndex(list), -1L);
     }
     QVERIFY(fresh.pHub());
     QVERIFY(!fresh.pRim());
@@ -441,12 +441,12 @@ void WindowTest::freshWindow() {
     QCOMPARE(fresh.vsiLacewright()->tabText(2), QStringLiteral("Rim Measurements"));
     QCOMPARE(fresh.vsiLacewright()->currentIndex(), 0);
     QVERIFY(IndexTab::Version() >= 500);
-    QVERIFY(!fresh.mbChanged);
+    QVERIFY(!fresh.changed());
     QVERIFY(!(fresh.windowFlags() & Qt::WindowMaximizeButtonHint));
     fresh.show();
     QCOMPARE(fresh.minimumSize(), fresh.maximumSize());
     QCOMPARE(fresh.centralWidget()->size(), Twips::toPixels(0, 0, 9045, 4650, &fresh).size());
-    fresh.msFilename = QStringLiteral("/wheels/front.lwd");
+    fresh.setFilename(QStringLiteral("/wheels/front.lwd"));
     QCOMPARE(fresh.funCaption(), QStringLiteral("Lacewright - [front.lwd]"));
 }
 

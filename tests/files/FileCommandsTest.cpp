@@ -80,12 +80,11 @@ class Window {
 public:
     Window() : mForm(std::make_unique<frmLacewright>()) {
         frmLacewright& f = *mForm;
-        f.mCalculator.SpokeHoleDiameter(2.4);
-        f.mCalculator.ModulasOfElasticity(21000);
+        f.calculator().SpokeHoleDiameter(2.4);
+        f.calculator().ModulasOfElasticity(21000);
         f.setPDecimals(1);
-        frmLacewright::Commands others;
-        others.unload = [this] { ++mUnloads; };
-        InstallFileCommands(f, {}, others);
+        InstallFileCommands(f, {});
+        QObject::connect(&f, &frmLacewright::unloadRequested, &f, [this] { ++mUnloads; });
         CommonDialog::setHook([this](CommonDialog& dialog, CommonDialog::Kind kind) {
             mDialogs.append({kind, dialog.DialogTitle, dialog.FileName, dialog.Filter, dialog.Flags,
                              dialog.InitDir, dialog.FilterIndex, dialog.DefaultExt,
@@ -98,7 +97,7 @@ public:
             return !dialog.FileName.isEmpty();
         });
         f.mnuFILE_Click(New);
-        f.mbChanged = false;
+        f.setChanged(false);
         f.show();
         if (!QTest::qWaitForWindowExposed(&f)) {
             QTest::qFail("the window was not shown", __FILE__, __LINE__);
@@ -113,7 +112,7 @@ public:
     int unloads() const { return mUnloads; }
     void choose(const QString& path) { mChosen.append(path); }
 
-    void setDecimals(int decimals) { mForm->setPDecimals(short(decimals - mForm->miDecimals)); }
+    void setDecimals(int decimals) { mForm->setPDecimals(short(decimals - mForm->decimals())); }
 
     WheelState state() const { return stateOf(*mForm); }
 
@@ -122,7 +121,7 @@ public:
         const std::array<double, 9> values{44, 45.5, 19.25, 35.125, 130, 8.5, 1884.956, 100, 110};
         mForm->setInputText(1, description);
         for (int i = 2; i <= 10; ++i) {
-            mForm->setInputText(i, FormatNumber(values.at(i - 2), mForm->msFormat));
+            mForm->setInputText(i, FormatNumber(values.at(i - 2), mForm->format()));
         }
         const std::array<int, 4> lists{3, 1, 0, 3};
         for (int i = 1; i <= 4; ++i) {
@@ -135,7 +134,7 @@ public:
 
     // Opens a file through File > Open, the save question answered No when it comes.
     void open(const QString& path) {
-        if (mForm->mbChanged) {
+        if (mForm->changed()) {
             mBoxes.answer(MsgBox::No);
         }
         choose(path);
@@ -207,6 +206,7 @@ private Q_SLOTS:
     void saveAsOntoAFolderThatCannotBeWritten();
     void pipeChosenInOpenIsNotWaitedOn();
     void interruptedSaveKeepsTheOldFile();
+    void fileCommandsKeepTheOtherCommands();
 
 private:
     std::unique_ptr<Window> mWindow;
@@ -255,15 +255,15 @@ void FileCommandsTest::roundTrip() {
     const QString path = w.environment().path(QStringLiteral("rear.lwd"));
     w.choose(path);
     w.form().mnuFILE_Click(SaveAs);
-    QCOMPARE(w.form().mbChanged, false);
-    QCOMPARE(w.form().msFilename, path);
+    QCOMPARE(w.form().changed(), false);
+    QCOMPARE(w.form().filename(), path);
     w.form().mnuFILE_Click(New);
     QVERIFY(w.state() != saved);
     w.open(path);
     QCOMPARE(w.state(), saved);
     QCOMPARE(w.form().inputText(1), description);
-    QCOMPARE(w.form().msFilename, path);
-    QCOMPARE(w.form().mbChanged, false);
+    QCOMPARE(w.form().filename(), path);
+    QCOMPARE(w.form().changed(), false);
     QCOMPARE(w.form().windowTitle(), QStringLiteral("Lacewright - [rear.lwd]"));
     QCOMPARE(boxTexts(w.boxes()), QStringList{kSaveQuestion});
 }
@@ -276,7 +276,7 @@ void FileCommandsTest::exampleLineByteForByte() {
     for (int i = 1; i <= 10; ++i) {
         w.form().setInputText(
             i,
-            i == 1 ? inputs.at(0) : FormatNumber(inputs.at(i - 1).toDouble(), w.form().msFormat));
+            i == 1 ? inputs.at(0) : FormatNumber(inputs.at(i - 1).toDouble(), w.form().format()));
     }
     w.choose(w.environment().path(QStringLiteral("front.lwd")));
     w.form().mnuFILE_Click(SaveAs);
@@ -301,9 +301,9 @@ void FileCommandsTest::newWheelSavedAsUntitledAndOpenedAgain() {
         w.boxes().answer(MsgBox::OK);
     }
     w.form().setInputText(2, QStringLiteral("38"));
-    w.form().mbChanged = false;
+    w.form().setChanged(false);
     w.form().mnuFILE_Click(New);
-    QVERIFY(w.form().mbChanged);
+    QVERIFY(w.form().changed());
     w.form().mnuFILE_Click(Save);
     QVERIFY(w.dialogs().isEmpty());
     QCOMPARE(boxTexts(w.boxes()),
@@ -311,12 +311,12 @@ void FileCommandsTest::newWheelSavedAsUntitledAndOpenedAgain() {
                            : QStringList{});
     QCOMPARE(w.environment().readFile(QStringLiteral("untitled.lwd")),
              QByteArray("\"Lacewright 96.05.31\", \"\", , , , , , , , , , 2, 2, 2, 2, -1, 0\r\n"));
-    QCOMPARE(w.form().mbChanged, false);
+    QCOMPARE(w.form().changed(), false);
     QCOMPARE(w.form().windowTitle(), QStringLiteral("Lacewright - [untitled.lwd]"));
     // Saved again, the wheel's own file is replaced without a question.
     w.form().setInputText(1, QStringLiteral("again"));
     w.form().mnuFILE_Click(Save);
-    QCOMPARE(w.form().mbChanged, false);
+    QCOMPARE(w.form().changed(), false);
     w.open(untitled);
     for (int i = 2; i <= 10; ++i) {
         QCOMPARE(w.form().inputText(i), QStringLiteral("0.0"));
@@ -340,14 +340,14 @@ void FileCommandsTest::untitledWheelNotReplacedOnCancel() {
     const QByteArray other = kExampleLine + "\r\n";
     w.environment().writeFile(QStringLiteral("untitled.lwd"), other);
     w.form().setInputText(1, QStringLiteral("second new wheel"));
-    QVERIFY(w.form().mbChanged);
+    QVERIFY(w.form().changed());
     if (command == New) {
         w.boxes().answer(MsgBox::Yes);
     }
     w.boxes().answer(MsgBox::Cancel);
     w.form().mnuFILE_Click(command);
     QCOMPARE(w.environment().readFile(QStringLiteral("untitled.lwd")), other);
-    QCOMPARE(w.form().mbChanged, true);
+    QCOMPARE(w.form().changed(), true);
     QCOMPARE(w.form().inputText(1), QStringLiteral("second new wheel"));
     QCOMPARE(boxTexts(w.boxes()).last(), "Replace contents of " + untitled.toLower() + "?");
 
@@ -418,7 +418,7 @@ void FileCommandsTest::refusedFileKeepsTheWheel() {
     Window& w = *mWindow;
     w.enterRearWheel(QStringLiteral("Kept"));
     const WheelState before = w.state();
-    const QString name = w.form().msFilename;
+    const QString name = w.form().filename();
     const QString caption = w.form().windowTitle();
     w.environment().writeFile(QStringLiteral("bad.lwd"), bytes);
     w.boxes().answer(MsgBox::No);
@@ -431,8 +431,8 @@ void FileCommandsTest::refusedFileKeepsTheWheel() {
     QCOMPARE(w.boxes().boxes().last().style, kInformationOK);
     QCOMPARE(w.boxes().boxes().last().caption, QStringLiteral("Lacewright"));
     QCOMPARE(w.state(), before);
-    QCOMPARE(w.form().msFilename, name);
-    QCOMPARE(w.form().mbChanged, true);
+    QCOMPARE(w.form().filename(), name);
+    QCOMPARE(w.form().changed(), true);
     QCOMPARE(w.form().windowTitle(), caption);
     QCOMPARE(MousePointer::Get(), int(MousePointer::Arrow));
 }
@@ -461,8 +461,8 @@ void FileCommandsTest::startUpRefusalLeavesANewWheel() {
     Window& w = *mWindow;
     const WheelState fresh = w.state();
     frmLacewright starting;
-    starting.mCalculator.SpokeHoleDiameter(2.4);
-    starting.mCalculator.ModulasOfElasticity(21000);
+    starting.calculator().SpokeHoleDiameter(2.4);
+    starting.calculator().ModulasOfElasticity(21000);
     starting.setPDecimals(1);
     InstallFileCommands(starting, {});
     QCOMPARE(starting.listIndex(1), -1);
@@ -478,8 +478,8 @@ void FileCommandsTest::startUpRefusalLeavesANewWheel() {
     QCOMPARE(state.lists, fresh.lists);
     QCOMPARE(state.hub, fresh.hub);
     QCOMPARE(state.rim, fresh.rim);
-    QCOMPARE(starting.msFilename, FileCommands::UntitledPath());
-    QCOMPARE(starting.mbChanged, false);
+    QCOMPARE(starting.filename(), FileCommands::UntitledPath());
+    QCOMPARE(starting.changed(), false);
 }
 
 void FileCommandsTest::oddFields_data() {
@@ -523,7 +523,7 @@ void FileCommandsTest::oddFields() {
     w.open(w.environment().path(QStringLiteral("example.lwd")));
     const WheelState example = w.state();
     w.enterRearWheel(QStringLiteral("Rear"));
-    w.form().mbChanged = false;
+    w.form().setChanged(false);
     const WheelState before = w.state();
     w.environment().writeFile(QStringLiteral("odd.lwd"), bytes);
     w.boxes().clear();
@@ -592,13 +592,13 @@ void FileCommandsTest::listPositionMinusOneClears() {
     Window& w = *mWindow;
     w.environment().writeFile(QStringLiteral("odd.lwd"), exampleWith(15, "-1"));
     w.form().setListIndex(4, 3);
-    w.form().mbChanged = false;
+    w.form().setChanged(false);
     w.boxes().answer(MsgBox::Ignore);
     w.open(w.environment().path(QStringLiteral("odd.lwd")));
     QCOMPARE(w.state().lists, (QList<int>{2, 2, 2, -1}));
     QCOMPARE(w.boxes().boxes().size(), 1);
     QVERIFY(w.boxes().boxes().first().text.endsWith(QStringLiteral("Lacewright.subCalculate")));
-    QCOMPARE(w.form().msFilename, w.environment().path(QStringLiteral("odd.lwd")));
+    QCOMPARE(w.form().filename(), w.environment().path(QStringLiteral("odd.lwd")));
 }
 
 void FileCommandsTest::saveQuestion_data() {
@@ -628,7 +628,7 @@ void FileCommandsTest::saveQuestion() {
                               QByteArray(kExampleLine).replace("Front", "Other") + "\r\n");
     w.open(front);
     w.form().setInputText(1, QStringLiteral("Front wheel, retensioned"));
-    QVERIFY(w.form().mbChanged);
+    QVERIFY(w.form().changed());
     const WheelState changed = w.state();
     w.boxes().clear();
     w.boxes().answer(answer);
@@ -650,8 +650,8 @@ void FileCommandsTest::saveQuestion() {
     const bool closing = command == Exit || command == CloseBox;
     if (answer == MsgBox::Cancel) {
         QCOMPARE(w.state(), changed);
-        QCOMPARE(w.form().msFilename, front);
-        QVERIFY(w.form().mbChanged);
+        QCOMPARE(w.form().filename(), front);
+        QVERIFY(w.form().changed());
         QCOMPARE(w.form().isVisible(), true);
         QCOMPARE(w.unloads(), 0);
         QCOMPARE(w.dialogs().size(), 1);  // the Open of the set-up only
@@ -660,14 +660,14 @@ void FileCommandsTest::saveQuestion() {
     switch (command) {
         case New:
             QCOMPARE(w.form().inputText(1), QString());
-            QCOMPARE(w.form().msFilename, FileCommands::UntitledPath());
-            QVERIFY(w.form().mbChanged);
+            QCOMPARE(w.form().filename(), FileCommands::UntitledPath());
+            QVERIFY(w.form().changed());
             QCOMPARE(w.form().windowTitle(), QStringLiteral("Lacewright - [untitled.lwd]"));
             break;
         case Open:
             QCOMPARE(w.form().inputText(1), QStringLiteral("Other wheel"));
-            QCOMPARE(w.form().msFilename, other);
-            QVERIFY(!w.form().mbChanged);
+            QCOMPARE(w.form().filename(), other);
+            QVERIFY(!w.form().changed());
             break;
         default:
             QVERIFY(closing);
@@ -709,15 +709,15 @@ void FileCommandsTest::dialogsCancelled() {
     w.choose(QString());
     w.form().mnuFILE_Click(command);
     QCOMPARE(w.state(), before);
-    QVERIFY(w.form().mbChanged);
-    QCOMPARE(w.form().msFilename, w.environment().path(QStringLiteral("front.lwd")));
+    QVERIFY(w.form().changed());
+    QCOMPARE(w.form().filename(), w.environment().path(QStringLiteral("front.lwd")));
     QCOMPARE(w.form().windowTitle(), QStringLiteral("Lacewright - [front.lwd]"));
     QCOMPARE(MousePointer::Get(), int(MousePointer::Arrow));
     QCOMPARE(w.environment().readFile(QStringLiteral("front.lwd")), kExampleLine + "\r\n");
     const DialogCall& call = w.dialogs().last();
     QCOMPARE(int(call.kind), kind);
     QCOMPARE(call.title, title);
-    QCOMPARE(call.fileName, initialIsCurrent ? w.form().msFilename : QStringLiteral("*.lwd"));
+    QCOMPARE(call.fileName, initialIsCurrent ? w.form().filename() : QStringLiteral("*.lwd"));
     QCOMPARE(call.filter, QStringLiteral("Lacewright Files (*.lwd)|*.lwd|All Files (*.*)|*.*|"));
     QCOMPARE(call.flags, flags);
     QCOMPARE(call.initDir, w.environment().programFolder());
@@ -733,7 +733,7 @@ void FileCommandsTest::dialogsCancelled() {
 void FileCommandsTest::pipeChosenInOpenIsNotWaitedOn() {
     Window& w = *mWindow;
     w.enterRearWheel(QStringLiteral("kept"));
-    w.form().mbChanged = false;
+    w.form().setChanged(false);
     const WheelState before = w.state();
     const QString pipe = w.environment().path(QStringLiteral("pipe.lwd"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
@@ -744,7 +744,7 @@ void FileCommandsTest::pipeChosenInOpenIsNotWaitedOn() {
         modUtility::ErrorMessageText(
             1, "The file specified by the FileName property can't be found.", "Import Parser"));
     QCOMPARE(w.state(), before);
-    QVERIFY(w.form().msFilename != pipe);
+    QVERIFY(w.form().filename() != pipe);
 }
 
 void FileCommandsTest::saveAsOntoAFolderThatCannotBeWritten() {
@@ -759,8 +759,8 @@ void FileCommandsTest::saveAsOntoAFolderThatCannotBeWritten() {
     w.form().mnuFILE_Click(SaveAs);
     QCOMPARE(boxTexts(w.boxes()), QStringList{"Error = 70\r\n/sys/front.lwd"});
     QCOMPARE(w.boxes().boxes().first().caption, QStringLiteral("File Error"));
-    QVERIFY(w.form().mbChanged);
-    QCOMPARE(w.form().msFilename, FileCommands::UntitledPath());
+    QVERIFY(w.form().changed());
+    QCOMPARE(w.form().filename(), FileCommands::UntitledPath());
     QCOMPARE(w.form().windowTitle(), QStringLiteral("Lacewright - [untitled.lwd]"));
     QCOMPARE(MousePointer::Get(), int(MousePointer::Arrow));
 }
@@ -782,10 +782,36 @@ void FileCommandsTest::interruptedSaveKeepsTheOldFile() {
     QCOMPARE(w.environment().readFile(QStringLiteral("front.lwd")), kExampleLine + "\r\n");
     QCOMPARE(QDir(w.environment().programFolder()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"error.log", "front.lwd"}));
-    QVERIFY(w.form().mbChanged);
+    QVERIFY(w.form().changed());
     w.form().mnuFILE_Click(Save);
     QVERIFY(w.environment().readFile(QStringLiteral("front.lwd")).contains(QByteArray(16192, 'x')));
-    QVERIFY(!w.form().mbChanged);
+    QVERIFY(!w.form().changed());
+}
+
+// The File commands are installed beside the window's other commands, not in their place: the
+// Help menu and the unload step connected before them still run, and File > Exit asks the
+// file layer's save question before the unload step.
+void FileCommandsTest::fileCommandsKeepTheOtherCommands() {
+    Window& w = *mWindow;
+    frmLacewright form;
+    QList<int> helpItems;
+    int unloads = 0;
+    QObject::connect(&form, &frmLacewright::helpMenuChosen, &form,
+                     [&helpItems](int index) { helpItems << index; });
+    QObject::connect(&form, &frmLacewright::unloadRequested, &form, [&unloads] { ++unloads; });
+    InstallFileCommands(form, {});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.mnuHELP(3)->trigger();
+    QCOMPARE(helpItems, QList<int>{3});
+    form.setInputText(1, QStringLiteral("Front wheel, retensioned"));
+    QVERIFY(form.changed());
+    w.boxes().clear();
+    w.boxes().answer(MsgBox::No);
+    form.mnuFILE(Exit)->trigger();
+    QCOMPARE(boxTexts(w.boxes()), QStringList{kSaveQuestion});
+    QCOMPARE(unloads, 1);
+    QVERIFY(!form.isVisible());
 }
 
 QTEST_MAIN(FileCommandsTest)

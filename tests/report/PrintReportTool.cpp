@@ -31,8 +31,8 @@ namespace {
 
 // Fills the window while it is hidden (no pass computes), then shows it and recalculates once.
 void showWorkedExample(frmLacewright& window, short decimals) {
-    window.mCalculator.SpokeHoleDiameter(2.4);
-    window.mCalculator.ModulasOfElasticity(21000);
+    window.calculator().SpokeHoleDiameter(2.4);
+    window.calculator().ModulasOfElasticity(21000);
     window.setPDecimals(decimals);
     window.setPHub(true);
     window.setPRim(false);
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     frmLacewright window;
     showWorkedExample(window,
                       static_cast<short>(options.value(QStringLiteral("decimals")).toInt()));
-    window.msFilename = folder.filePath(QStringLiteral("touring-rear.lwd"));
+    window.setFilename(folder.filePath(QStringLiteral("touring-rear.lwd")));
 
     QPrinter& printer = ThePrinter();
     if (options.isSet(QStringLiteral("letter"))) {

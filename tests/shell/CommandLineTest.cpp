@@ -363,8 +363,8 @@ void CommandLineTest::jsonResultsAreTheWindows() {
     TestSupport::Environment environment;
     TestSupport::ScriptedMessageBoxes boxes;
     frmLacewright window;
-    window.mCalculator.SpokeHoleDiameter(2.4);
-    window.mCalculator.ModulasOfElasticity(21000);
+    window.calculator().SpokeHoleDiameter(2.4);
+    window.calculator().ModulasOfElasticity(21000);
     window.setPDecimals(static_cast<short>(decimals.toInt()));
     QVERIFY(OpenWheelFile(window, wheel));
     window.show();
@@ -377,7 +377,7 @@ void CommandLineTest::jsonResultsAreTheWindows() {
     for (int index = 0; index <= 10; ++index) {
         const QJsonValue value = results[kResultNames.at(static_cast<std::size_t>(index))];
         QVERIFY2(value.isDouble(), qPrintable(kResultNames.at(static_cast<std::size_t>(index))));
-        QCOMPARE(FormatNumber(value.toDouble(), window.msFormat), window.resultText(index));
+        QCOMPARE(FormatNumber(value.toDouble(), window.format()), window.resultText(index));
     }
     QCOMPARE(object[QStringLiteral("status")].toString(), window.statusText());
     QCOMPARE(object[QStringLiteral("statusIsError")].toBool(), window.statusIsError());

@@ -1,5 +1,4 @@
 #include "shell/FileExists.h"
-#include "tests/shell/ShellTests.h"
 
 #include "platform/SystemServices.h"
 #include "tests/support/TestSupport.h"
@@ -51,6 +50,24 @@ struct FakeNetwork {
 const QDateTime kStart(QDate(1996, 9, 5), QTime(1, 18, 59));
 
 }  // namespace
+
+class FileExistsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void localPaths_data();
+    void localPaths();
+    void refusedTexts_data();
+    void refusedTexts();
+    void relativePathFromCurrentFolder();
+    void reachableNetworkFile();
+    void backOffAfterLostConnection_data();
+    void backOffAfterLostConnection();
+    void backOffIsPerFileSystem();
+    void failureOfReachableNetworkHasNoBackOff();
+    void mountPoints_data();
+    void mountPoints();
+};
 
 void FileExistsTest::init() {
     modMain::resetFileExistsBackOff();
@@ -195,3 +212,6 @@ void FileExistsTest::mountPoints() {
         "42 22 8:17 / /media/my\\040disk rw shared:22 - vfat /dev/sdb1 rw\n";
     QCOMPARE(modMain::MountPointOf(path, table), expected);
 }
+
+QTEST_MAIN(FileExistsTest)
+#include "FileExistsTest.moc"

@@ -1,5 +1,3 @@
-#include "tests/shell/ShellTests.h"
-
 #include "platform/CommonDialog.h"
 #include "platform/IndexTab.h"
 #include "platform/ListBox.h"
@@ -35,6 +33,16 @@ struct LastRequest {
 };
 
 }  // namespace
+
+class HelpMenuTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void menuEntries_data();
+    void menuEntries();
+    void f1OpensTopicOfFocusedControl_data();
+    void f1OpensTopicOfFocusedControl();
+    void aboutBoxIsModal();
+};
 
 void HelpMenuTest::menuEntries_data() {
     QTest::addColumn<int>("index");
@@ -126,3 +134,6 @@ void HelpMenuTest::aboutBoxIsModal() {
     QVERIFY(checked);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
+
+QTEST_MAIN(HelpMenuTest)
+#include "HelpMenuTest.moc"

@@ -1,5 +1,4 @@
 #include "shell/HelpWindow.h"
-#include "tests/shell/ShellTests.h"
 
 #include "platform/CommonDialog.h"
 #include "tests/support/TestSupport.h"
@@ -30,6 +29,23 @@ QList<std::pair<QString, QTextBlock>> anchorBlocks(const QTextDocument& document
     return anchors;
 }
 }  // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup();
+    void helpFileHasEveryTopic_data();
+    void helpFileHasEveryTopic();
+    void requestsOpenTopics_data();
+    void requestsOpenTopics();
+    void oneWindowForEveryRequest();
+    void quitClosesWindow();
+    void missingHelpFileSaysSo();
+    void everyTopicScrollsToTheTop_data();
+    void everyTopicScrollsToTheTop();
+    void keysCloseWindow_data();
+    void keysCloseWindow();
+};
 
 void HelpTest::cleanup() {
     HelpWindow::Request(kHelpFile, HelpWindow::Quit, 0);
@@ -192,3 +208,6 @@ void HelpTest::keysCloseWindow() {
         QCOMPARE(HelpWindow::Instance(), window.data());
     }
 }
+
+QTEST_MAIN(HelpTest)
+#include "HelpTest.moc"

@@ -1,5 +1,3 @@
-#include "tests/shell/ShellTests.h"
-
 #include "fileaccess/FileAccess.h"
 #include "platform/MessageBox.h"
 #include "platform/SystemServices.h"
@@ -18,6 +16,25 @@
 namespace {
 const QString kAbsent = QStringLiteral("<absent>");
 }
+
+class LoadStepTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startingWheel_data();
+    void startingWheel();
+    void relativeCommandLineBecomesFullPath();
+    void newWheelAfterMissingLastFile();
+    void decimalPlaces_data();
+    void decimalPlaces();
+    void storedPositionIsUsedUnchecked_data();
+    void storedPositionIsUsedUnchecked();
+    void firstStartCentresWindow();
+    void unreadableStoredValue_data();
+    void unreadableStoredValue();
+    void abortWritesNoSettings();
+    void componentVersion_data();
+    void componentVersion();
+};
 
 void LoadStepTest::startingWheel_data() {
     // Files in the program folder: a.lwd ("Wheel A"), b wheel.lwd ("Wheel B"), junk.lwd (not
@@ -83,9 +100,9 @@ void LoadStepTest::startingWheel() {
     shell.loadAndShow(line);
 
     frmLacewright& form = shell.form();
-    QCOMPARE(form.msFilename, env.path(expectedFile));
+    QCOMPARE(form.filename(), env.path(expectedFile));
     QCOMPARE(form.inputText(1), expectedDescription);
-    QCOMPARE(form.mbChanged, false);
+    QCOMPARE(form.changed(), false);
     QCOMPARE(form.windowTitle(), QStringLiteral("Lacewright - [%1]").arg(expectedFile));
     for (int list = 1; list <= 4; ++list) {
         QCOMPARE(form.listIndex(list), 2);
@@ -100,7 +117,7 @@ void LoadStepTest::relativeCommandLineBecomesFullPath() {
     QDir::setCurrent(shell.environment().programFolder());
     shell.loadAndShow(QStringLiteral("b wheel.lwd"));
     QDir::setCurrent(before);
-    QCOMPARE(shell.form().msFilename, path);
+    QCOMPARE(shell.form().filename(), path);
     QCOMPARE(shell.form().inputText(1), QStringLiteral("Wheel B"));
     QCOMPARE(shell.form().windowTitle(), QStringLiteral("Lacewright - [b wheel.lwd]"));
 }
@@ -115,7 +132,7 @@ void LoadStepTest::newWheelAfterMissingLastFile() {
     }
     QVERIFY(form.pHub());
     QVERIFY(!form.pRim());
-    QVERIFY(!form.mbChanged);
+    QVERIFY(!form.changed());
 }
 
 void LoadStepTest::decimalPlaces_data() {
@@ -139,7 +156,7 @@ void LoadStepTest::decimalPlaces() {
     }
     shell.loadAndShow();
     frmLacewright& form = shell.form();
-    QCOMPARE(int(form.miDecimals), expected);
+    QCOMPARE(int(form.decimals()), expected);
     // The wheel's inputs and results are shown with that many decimals (38.00 read back).
     const QString input = form.inputText(2);
     const qsizetype point = input.indexOf(QLatin1Char('.'));
@@ -210,7 +227,7 @@ void LoadStepTest::unreadableStoredValue() {
     }
     // Everything after the failed step is left undone: no file, no wheel, no caption.
     frmLacewright& form = shell.form();
-    QCOMPARE(form.msFilename, QString());
+    QCOMPARE(form.filename(), QString());
     QCOMPARE(form.inputText(1), QString());
     QCOMPARE(form.listIndex(1), -1);
     QCOMPARE(form.windowTitle(), QStringLiteral("Lacewright"));
@@ -264,3 +281,6 @@ void LoadStepTest::componentVersion() {
     }
     QCOMPARE(shell.environment().programEnded(), refused);
 }
+
+QTEST_MAIN(LoadStepTest)
+#include "LoadStepTest.moc"

@@ -1,5 +1,4 @@
 #include "shell/OldComponent.h"
-#include "tests/shell/ShellTests.h"
 
 #include "platform/IndexTab.h"
 #include "platform/MessageBox.h"
@@ -7,6 +6,13 @@
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
+
+class OldComponentTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void runningVersionPasses();
+    void messageThenEnd();
+};
 
 void OldComponentTest::runningVersionPasses() {
     QVERIFY(IndexTab::Version() >= modMain::kMinimumComponentVersion);
@@ -28,3 +34,6 @@ void OldComponentTest::messageThenEnd() {
                             "Lacewright (this will not affect you currrent settings), Reboot "
                             "Windows, and Try Again."));
 }
+
+QTEST_MAIN(OldComponentTest)
+#include "OldComponentTest.moc"

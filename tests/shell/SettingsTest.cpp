@@ -1,10 +1,22 @@
 #include "shell/WindowSettings.h"
-#include "tests/shell/ShellTests.h"
 
 #include "platform/RuntimeError.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void wholeNumbers_data();
+    void wholeNumbers();
+    void conversionErrors_data();
+    void conversionErrors();
+    void centredEdge_data();
+    void centredEdge();
+    void storeRoundTripUnderSettings();
+    void defaultLastFileIsUntitledInProgramFolder();
+};
 
 void SettingsTest::wholeNumbers_data() {
     QTest::addColumn<QString>("text");
@@ -90,3 +102,6 @@ void SettingsTest::defaultLastFileIsUntitledInProgramFolder() {
     TestSupport::Environment environment;
     QCOMPARE(WindowSettings::DefaultLastFile(), environment.path(QStringLiteral("untitled.lwd")));
 }
+
+QTEST_MAIN(SettingsTest)
+#include "SettingsTest.moc"

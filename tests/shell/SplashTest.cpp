@@ -1,5 +1,4 @@
 #include "shell/frmSPLASH.h"
-#include "tests/shell/ShellTests.h"
 
 #include "platform/Contrast.h"
 #include "platform/Twips.h"
@@ -14,6 +13,24 @@
 #include <QTest>
 
 #include <limits>
+
+class SplashTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void labelsAfterLoad_data();
+    void labelsAfterLoad();
+    void platformLineNamesThisBuild();
+    void versionInformationIsFilledIn();
+    void designedGeometryAndCentre();
+    void textsReadOnThePicture();
+    void stackingBackToFront();
+    void clickCloses_data();
+    void clickCloses();
+    void disabledSplashIgnoresClicks();
+    void disabledSplashLooksEnabled();
+    void waitsUntilPainted();
+    void everyLoadStartsAfresh();
+};
 
 void SplashTest::labelsAfterLoad_data() {
     QTest::addColumn<int>("index");
@@ -191,3 +208,6 @@ void SplashTest::everyLoadStartsAfresh() {
     frmSPLASH second;
     QCOMPARE(second.lblABOUT(1)->text(), modUtility::VersionText());
 }
+
+QTEST_MAIN(SplashTest)
+#include "SplashTest.moc"

@@ -1,5 +1,3 @@
-#include "tests/shell/ShellTests.h"
-
 #include "platform/MousePointer.h"
 #include "platform/TextBox.h"
 #include "shell/HelpWindow.h"
@@ -75,6 +73,14 @@ private:
 
 }  // namespace
 
+class StartUpTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startUpOrder();
+    void closingAfterStartUpStoresTheWheel();
+    void menuBarExtensionKeepsTheStylesIcon();
+};
+
 void StartUpTest::startUpOrder() {
     ShellFixture shell;  // the environment, and the end of the run recorded
     const QString path = shell.writeWheel(QStringLiteral("a.lwd"), QStringLiteral("Wheel A"));
@@ -132,3 +138,6 @@ void StartUpTest::menuBarExtensionKeepsTheStylesIcon() {
              plain->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(QSize(32, 32)).toImage());
     form->close();
 }
+
+QTEST_MAIN(StartUpTest)
+#include "StartUpTest.moc"

@@ -1,5 +1,4 @@
 #include "tests/shell/ShellFixture.h"
-#include "tests/shell/ShellTests.h"
 
 #include "shell/Translations.h"
 
@@ -22,6 +21,16 @@ void removeTranslators() {
 }
 
 }  // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void catalogues_data();
+    void catalogues();
+    void germanLocaleKeepsNumbersAndFiles();
+};
 
 void TranslationsTest::init() {
     gDefault = QLocale();
@@ -78,3 +87,6 @@ void TranslationsTest::germanLocaleKeepsNumbersAndFiles() {
     QCOMPARE(fixture.environment().readFile(QStringLiteral("copy.lwd")),
              WheelLine(QStringLiteral("Vorderrad")));
 }
+
+QTEST_MAIN(TranslationsTest)
+#include "TranslationsTest.moc"

@@ -1,5 +1,3 @@
-#include "tests/shell/ShellTests.h"
-
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"
@@ -32,6 +30,20 @@ struct HelpRecorder {
 };
 
 }  // namespace
+
+class UnloadStepTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void closeQuestion_data();
+    void closeQuestion();
+    void settingsRoundTrip();
+    void newWheelIsRememberedAsUntitled();
+    void failingStoreSkipsLaterWrites_data();
+    void failingStoreSkipsLaterWrites();
+    void everyExitClosesHelp_data();
+    void everyExitClosesHelp();
+    void exitClosesTheHelpWindow();
+};
 
 void UnloadStepTest::closeQuestion_data() {
     QTest::addColumn<int>("way");
@@ -91,7 +103,7 @@ void UnloadStepTest::closeQuestion() {
     }
     if (!closes) {
         QCOMPARE(form.inputText(1), QStringLiteral("Wheel A, rebuilt"));
-        QVERIFY(form.mbChanged);
+        QVERIFY(form.changed());
     }
 }
 
@@ -123,8 +135,8 @@ void UnloadStepTest::settingsRoundTrip() {
     frmLacewright& second = shell.form();
     QCOMPARE(second.pos(), QPoint(Twips::toPixelsX(1800), Twips::toPixelsY(2400)));
     QCOMPARE(second.frameGeometry().size(), designed);
-    QCOMPARE(int(second.miDecimals), 3);
-    QCOMPARE(second.msFilename, path);
+    QCOMPARE(int(second.decimals()), 3);
+    QCOMPARE(second.filename(), path);
     QCOMPARE(second.inputText(1), QStringLiteral("Wheel A"));
     QCOMPARE(second.inputText(2), QStringLiteral("38.000"));
 }
@@ -204,3 +216,6 @@ void UnloadStepTest::exitClosesTheHelpWindow() {
     shell.form().close();
     QVERIFY(HelpWindow::Instance() == nullptr);
 }
+
+QTEST_MAIN(UnloadStepTest)
+#include "UnloadStepTest.moc"

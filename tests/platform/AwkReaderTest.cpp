@@ -21,7 +21,7 @@ struct Recorder {
 
     explicit Recorder(const QString& path) {
         reader.FileName = path;
-        reader.onScan = [this] {
+        QObject::connect(&reader, &AwkReader::scanned, &reader, [this] {
             ScannedLine scanned{reader.CurrLine(), reader.Field(0), {}, reader.LineEnd()};
             for (int i = 1; i <= reader.NF(); ++i) {
                 scanned.fields << reader.Field(i);
@@ -30,8 +30,9 @@ struct Recorder {
             if (reader.CurrLine() == stopAfter) {
                 reader.setAction(2);
             }
-        };
-        reader.onError = [this] { errors << reader.Error(); };
+        });
+        QObject::connect(&reader, &AwkReader::errorRaised, &reader,
+                         [this] { errors << reader.Error(); });
     }
 
     void scan() { reader.setAction(0); }
@@ -148,8 +149,9 @@ void AwkReaderTest::fieldOutOfRangeRaisesErrorFive() {
     reader.FileName = mEnvironment.path("two.txt");
     QList<int> errors;
     QStringList got;
-    reader.onError = [&] { errors << reader.Error(); };
-    reader.onScan = [&] { got << reader.Field(2) << reader.Field(3) << reader.Field(-1); };
+    QObject::connect(&reader, &AwkReader::errorRaised, &reader, [&] { errors << reader.Error(); });
+    QObject::connect(&reader, &AwkReader::scanned, &reader,
+                     [&] { got << reader.Field(2) << reader.Field(3) << reader.Field(-1); });
     reader.setAction(0);
     QCOMPARE(got, (QStringList{"b", "", ""}));
     QCOMPARE(errors, (QList<int>{AwkReader::GetFieldOutOfRange, AwkReader::GetFieldOutOfRange}));
@@ -160,10 +162,8 @@ void AwkReaderTest::longLineIsCutAndReported() {
     mEnvironment.writeFile("long.txt", longLine + "\r\nnext\r\n");
     Recorder recorder(mEnvironment.path("long.txt"));
     QList<qsizetype> lengthsAtError;
-    recorder.reader.onError = [&] {
-        recorder.errors << recorder.reader.Error();
-        lengthsAtError << recorder.reader.Field(0).size();
-    };
+    QObject::connect(&recorder.reader, &AwkReader::errorRaised, &recorder.reader,
+                     [&] { lengthsAtError << recorder.reader.Field(0).size(); });
     recorder.scan();
     QCOMPARE(recorder.errors, QList<int>{AwkReader::LineTooLong});
     QCOMPARE(lengthsAtError, QList<qsizetype>{AwkReader::MaxLineLength});

@@ -24,7 +24,7 @@
 
 // Every text of the main window against its own background, under light and dark desktop
 // schemes: worked out from the widgets' palettes, and measured on the pixels they paint.
-class ContrastTest : public QObject {
+class WindowContrastTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -194,16 +194,16 @@ QString measure(QWidget* window, QWidget* widget) {
 
 }  // namespace
 
-void ContrastTest::initTestCase() {
+void WindowContrastTest::initTestCase() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     mOriginal = explicitly(QApplication::palette());
 }
 
-void ContrastTest::cleanup() {
+void WindowContrastTest::cleanup() {
     QApplication::setPalette(mOriginal);
 }
 
-void ContrastTest::everyTextReads_data() {
+void WindowContrastTest::everyTextReads_data() {
     QTest::addColumn<QPalette>("scheme");
     QTest::addColumn<bool>("changedWhileOpen");
     const QPalette light = explicitly(QApplication::style()->standardPalette());
@@ -214,7 +214,7 @@ void ContrastTest::everyTextReads_data() {
     QTest::newRow("back to light while the window is open") << light << true;
 }
 
-void ContrastTest::everyTextReads() {
+void WindowContrastTest::everyTextReads() {
     QFETCH(QPalette, scheme);
     QFETCH(bool, changedWhileOpen);
     if (changedWhileOpen) {
@@ -281,7 +281,7 @@ void ContrastTest::everyTextReads() {
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
 }
 
-void ContrastTest::statusReadsInBothStates() {
+void WindowContrastTest::statusReadsInBothStates() {
     WindowFixture fixture;
     frmLacewright& f = fixture.form();
     for (bool failed : {true, false}) {
@@ -298,5 +298,5 @@ void ContrastTest::statusReadsInBothStates() {
     }
 }
 
-QTEST_MAIN(ContrastTest)
-#include "ContrastTest.moc"
+QTEST_MAIN(WindowContrastTest)
+#include "WindowContrastTest.moc"

@@ -24,7 +24,7 @@ SystemServices::SystemInfo machine(int processors) {
 
 }  // namespace
 
-class ErrorsTest : public QObject {
+class ErrorHandlerTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -41,7 +41,7 @@ private Q_SLOTS:
     void unwritableLogShowsFallback();
 };
 
-void ErrorsTest::message_data() {
+void ErrorHandlerTest::message_data() {
     QTest::addColumn<long>("number");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("procedure");
@@ -66,7 +66,7 @@ void ErrorsTest::message_data() {
            "Error Source\t: Lacewright.Import Parser";
 }
 
-void ErrorsTest::message() {
+void ErrorHandlerTest::message() {
     QFETCH(long, number);
     QFETCH(QString, description);
     QFETCH(QString, procedure);
@@ -81,7 +81,7 @@ void ErrorsTest::message() {
     QCOMPARE(boxes.boxes().at(0).caption, QStringLiteral("Lacewright"));
 }
 
-void ErrorsTest::answers_data() {
+void ErrorHandlerTest::answers_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("retry");
     QTest::addColumn<QByteArray>("responseLine");
@@ -90,7 +90,7 @@ void ErrorsTest::answers_data() {
     QTest::newRow("ignore") << int(MsgBox::Ignore) << false << QByteArray("Response\t: Ignore\r\n");
 }
 
-void ErrorsTest::answers() {
+void ErrorHandlerTest::answers() {
     QFETCH(int, answer);
     QFETCH(bool, retry);
     QFETCH(QByteArray, responseLine);
@@ -104,7 +104,7 @@ void ErrorsTest::answers() {
     QVERIFY(!environment.programEnded());
 }
 
-void ErrorsTest::abortEndsTheProgramAfterLogging() {
+void ErrorHandlerTest::abortEndsTheProgramAfterLogging() {
     TestSupport::Environment environment;
     TestSupport::ScriptedMessageBoxes boxes;
     boxes.answer(MsgBox::Abort);
@@ -121,7 +121,7 @@ void ErrorsTest::abortEndsTheProgramAfterLogging() {
     QVERIFY(log.endsWith(kSeparator));
 }
 
-void ErrorsTest::logRecordIsExact_data() {
+void ErrorHandlerTest::logRecordIsExact_data() {
     QTest::addColumn<int>("processors");
     QTest::addColumn<QByteArray>("processorLines");
     QTest::newRow("one processor")
@@ -132,7 +132,7 @@ void ErrorsTest::logRecordIsExact_data() {
                                            "CPUs:2\r\nMemory Pagesize: 4096\r\n");
 }
 
-void ErrorsTest::logRecordIsExact() {
+void ErrorHandlerTest::logRecordIsExact() {
     QFETCH(int, processors);
     QFETCH(QByteArray, processorLines);
     TestSupport::Environment environment;
@@ -151,7 +151,7 @@ void ErrorsTest::logRecordIsExact() {
     QCOMPARE(environment.readFile("error.log"), expected);
 }
 
-void ErrorsTest::logIsAppended() {
+void ErrorHandlerTest::logIsAppended() {
     TestSupport::Environment environment;
     SystemServices::setSystemInfo([] { return machine(1); });
     modUtility::WriteErrorLog("first", MsgBox::Retry);
@@ -165,12 +165,12 @@ void ErrorsTest::logIsAppended() {
     QVERIFY(!second.contains("Response"));
 }
 
-void ErrorsTest::afternoonDate() {
+void ErrorHandlerTest::afternoonDate() {
     const QDateTime when(QDate(2026, 12, 18), QTime(13, 5, 7));
     QCOMPARE(modUtility::ErrorLogDate(when), QStringLiteral("18-Dec-26 1:05:07 PM"));
 }
 
-void ErrorsTest::unwritableLogShowsFallback() {
+void ErrorHandlerTest::unwritableLogShowsFallback() {
     TestSupport::Environment environment;
     TestSupport::ScriptedMessageBoxes boxes;
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), environment.path("error.log")));
@@ -185,5 +185,5 @@ void ErrorsTest::unwritableLogShowsFallback() {
         "this problem."));
 }
 
-QTEST_MAIN(ErrorsTest)
-#include "ErrorsTest.moc"
+QTEST_MAIN(ErrorHandlerTest)
+#include "ErrorHandlerTest.moc"

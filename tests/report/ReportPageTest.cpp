@@ -49,7 +49,7 @@ QString firstWord(const QString& text) {
 Q_DECLARE_METATYPE(Lin)
 
 // The report's layout, its text wrapping and its output to paper and printer.
-class ReportTest : public QObject {
+class ReportPageTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -101,36 +101,36 @@ private:
     std::unique_ptr<QTemporaryDir> mDir;
 };
 
-void ReportTest::init() {
+void ReportPageTest::init() {
     mFixture = std::make_unique<WindowFixture>();
     mDir = std::make_unique<QTemporaryDir>();
     setWorkedExample();
 }
 
-void ReportTest::cleanup() {
+void ReportPageTest::cleanup() {
     QCOMPARE(mFixture->boxes().pending(), 0);
     mFixture.reset();
     mDir.reset();
 }
 
-void ReportTest::setWorkedExample() {
+void ReportPageTest::setWorkedExample() {
     frmLacewright& f = mFixture->form();
     f.setPDecimals(1);  // two decimal places
     f.setInputText(1, Description);
     for (int i = 0; i < WorkedExample::Inputs.size(); ++i) {
         f.setInputText(i + 2, WorkedExample::Inputs.at(i));
     }
-    f.msFilename = mFixture->environment().path(QStringLiteral("tourer.lwd"));
+    f.setFilename(mFixture->environment().path(QStringLiteral("tourer.lwd")));
 }
 
-QList<Drawn> ReportTest::record(double W, double H) {
+QList<Drawn> ReportPageTest::record(double W, double H) {
     RecordingDestination page(W, H);
     QPrinter printer;
     ReportOutput::DrawOutput(page, ReportContentOf(mFixture->form()), printer);
     return page.drawn;
 }
 
-QString ReportTest::resolve(const QString& text) const {
+QString ReportPageTest::resolve(const QString& text) const {
     if (text == QLatin1String("<legal notice>")) {
         return modUtility::LegalCopyright();
     }
@@ -140,12 +140,12 @@ QString ReportTest::resolve(const QString& text) const {
     if (text == QLatin1String("<footer>")) {
         const QDate today = SystemServices::Now().date();
         return QLocale::system().toString(today, QLocale::LongFormat) + QStringLiteral(" - ") +
-               mFixture->form().msFilename;
+               mFixture->form().filename();
     }
     return text;
 }
 
-QString ReportTest::printLetterPdf(const ReportContent& content, const QString& name) {
+QString ReportPageTest::printLetterPdf(const ReportContent& content, const QString& name) {
     const QString file = mDir->filePath(name);
     QPrinter printer(QPrinter::HighResolution);
     UseLetterPdf(printer, file);
@@ -154,8 +154,8 @@ QString ReportTest::printLetterPdf(const ReportContent& content, const QString& 
     return file;
 }
 
-QString ReportTest::printPaperPdf(const ReportContent& content, const QString& paper, QSizeF& area,
-                                  double& offset) {
+QString ReportPageTest::printPaperPdf(const ReportContent& content, const QString& paper,
+                                      QSizeF& area, double& offset) {
     const QString file = mDir->filePath(QStringLiteral("sheet.pdf"));
     QFile::remove(file);
     QPrinter printer(QPrinter::HighResolution);
@@ -174,7 +174,7 @@ QString ReportTest::printPaperPdf(const ReportContent& content, const QString& p
     return file;
 }
 
-void ReportTest::setDecimals(int decimals) {
+void ReportPageTest::setDecimals(int decimals) {
     frmLacewright& f = mFixture->form();
     f.setPDecimals(-6);
     f.setPDecimals(static_cast<short>(decimals));
@@ -183,7 +183,7 @@ void ReportTest::setDecimals(int decimals) {
 
 // --- Wrapping --------------------------------------------------------------------------------
 
-void ReportTest::wrapping_data() {
+void ReportPageTest::wrapping_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("width");
     QTest::addColumn<QString>("lines");  // joined by "|"
@@ -211,7 +211,7 @@ void ReportTest::wrapping_data() {
         << "aa bb\ncc dd ee" << 5.0 << "aa bb|cc |dd ee";
 }
 
-void ReportTest::wrapping() {
+void ReportPageTest::wrapping() {
     QFETCH(QString, text);
     QFETCH(double, width);
     QFETCH(QString, lines);
@@ -219,7 +219,7 @@ void ReportTest::wrapping() {
     QCOMPARE(TextWrap::WrapText(text, width, measure).join(QLatin1Char('|')), lines);
 }
 
-void ReportTest::printTextLinesOneLineHeightApart() {
+void ReportPageTest::printTextLinesOneLineHeightApart() {
     RecordingDestination page(8.0, 10.5);
     page.setScaleMode(ReportDestination::Inches);
     page.FontName = QStringLiteral("Arial");
@@ -251,7 +251,7 @@ void ReportTest::printTextLinesOneLineHeightApart() {
     QCOMPARE(page.drawn.first().text, text);
 }
 
-void ReportTest::cutting_data() {
+void ReportPageTest::cutting_data() {
     QTest::addColumn<QString>("text");  // lines joined by "|"
     QTest::addColumn<int>("maxLines");  // -1: the text is one value, cut to the width
     QTest::addColumn<double>("width");
@@ -269,7 +269,7 @@ void ReportTest::cutting_data() {
     QTest::newRow("no room for a line") << "aa |bb" << 0 << 6.0 << "";
 }
 
-void ReportTest::cutting() {
+void ReportPageTest::cutting() {
     QFETCH(QString, text);
     QFETCH(int, maxLines);
     QFETCH(double, width);
@@ -284,7 +284,7 @@ void ReportTest::cutting() {
     QCOMPARE(lines.join(QLatin1Char('|')), kept);
 }
 
-void ReportTest::fitting_data() {
+void ReportPageTest::fitting_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("room");  // in widths of the text at 10 points
     QTest::addColumn<double>("size");  // the size it is drawn at
@@ -299,7 +299,7 @@ void ReportTest::fitting_data() {
 
 // A value wider than its room is drawn smaller, never below 6 points, and then cut with "…";
 // whatever is drawn is no wider than the room.
-void ReportTest::fitting() {
+void ReportPageTest::fitting() {
     QFETCH(QString, text);
     QFETCH(double, room);
     QFETCH(double, size);
@@ -331,11 +331,11 @@ void ReportTest::fitting() {
 
 // --- The items of the page -------------------------------------------------------------------
 
-void ReportTest::everyItem_data() {
+void ReportPageTest::everyItem_data() {
     itemRows(false);
 }
 
-void ReportTest::itemRows(bool textsOnly) {
+void ReportPageTest::itemRows(bool textsOnly) {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");  // a text's content, or a picture's number
     QTest::addColumn<Lin>("x1");
@@ -434,7 +434,7 @@ void ReportTest::itemRows(bool textsOnly) {
 }
 
 // Each item is one drawing, in the order of the page, when the description fits one line.
-void ReportTest::everyItem() {
+void ReportPageTest::everyItem() {
     QFETCH(int, kind);
     QFETCH(QString, text);
     QFETCH(Lin, x1);
@@ -484,13 +484,13 @@ void ReportTest::everyItem() {
     }
 }
 
-void ReportTest::printedWords_data() {
+void ReportPageTest::printedWords_data() {
     itemRows(true);
 }
 
 // On paper the first word of each text stands where the layout puts the text: the drawing
 // area starts a quarter inch into the page, and poppler gives word boxes in points.
-void ReportTest::printedWords() {
+void ReportPageTest::printedWords() {
     QFETCH(QString, text);
     QFETCH(Lin, x1);
     QFETCH(Lin, y1);
@@ -509,7 +509,7 @@ void ReportTest::printedWords() {
 }
 
 // The drawing area of Letter paper less quarter-inch margins, 8.0 by 10.5 inches.
-void ReportTest::letterPage() {
+void ReportPageTest::letterPage() {
     QString description;
     for (int i = 0; i < 6; ++i) {
         description += QStringLiteral("Laced three-cross with brass nipples and a light grease. ");
@@ -582,7 +582,7 @@ void ReportTest::letterPage() {
 
 // A rear hub and a rim by circumference change the two diagrams and the two rim labels only.
 // (The rim measurements are left empty: the rim diameter is then 0 under either rule.)
-void ReportTest::modeSwitchChangesOnlyModeItems() {
+void ReportPageTest::modeSwitchChangesOnlyModeItems() {
     frmLacewright& f = mFixture->form();
     f.setInputText(7, QString());
     f.setInputText(8, QString());
@@ -614,7 +614,7 @@ void ReportTest::modeSwitchChangesOnlyModeItems() {
 // Drawn for real on one paper surface: an empty description leaves its place white, with
 // nothing left of the earlier drawing, and the rest of the page as it was; the same wheel on
 // the same day gives the same page.
-void ReportTest::emptyDescriptionDrawsNothingElseChanges() {
+void ReportPageTest::emptyDescriptionDrawsNothingElseChanges() {
     QPrinter printer(QPrinter::HighResolution);
     UseLetterPdf(printer, mDir->filePath(QStringLiteral("unused.pdf")));
     PictureSurface paper;
@@ -645,7 +645,7 @@ void ReportTest::emptyDescriptionDrawsNothingElseChanges() {
     QVERIFY(inkWithText);
 }
 
-void ReportTest::longDescriptionEndsAtItsRoom_data() {
+void ReportPageTest::longDescriptionEndsAtItsRoom_data() {
     QTest::addColumn<QString>("description");
     QTest::addColumn<bool>("cut");
     QString sentences;
@@ -664,7 +664,7 @@ void ReportTest::longDescriptionEndsAtItsRoom_data() {
 // The description ends where its room ends, before the "Spoke Information" heading, with "…"
 // when text is left over; a word wider than the line is broken and nothing runs past the
 // right margin.
-void ReportTest::longDescriptionEndsAtItsRoom() {
+void ReportPageTest::longDescriptionEndsAtItsRoom() {
     QFETCH(QString, description);
     QFETCH(bool, cut);
     mFixture->form().setInputText(1, description);
@@ -706,7 +706,7 @@ void ReportTest::longDescriptionEndsAtItsRoom() {
     QVERIFY(heading != page.end() && heading->y1 == 2.75);
 }
 
-void ReportTest::failedCalculationPrintsItsStatus() {
+void ReportPageTest::failedCalculationPrintsItsStatus() {
     frmLacewright& f = mFixture->form();
     f.setInputText(7, QStringLiteral("30"));
     f.setInputText(8, QStringLiteral("30"));
@@ -723,7 +723,7 @@ void ReportTest::failedCalculationPrintsItsStatus() {
 
 // --- On paper ------------------------------------------------------------------------------
 
-void ReportTest::sheetLegible_data() {
+void ReportPageTest::sheetLegible_data() {
     QTest::addColumn<QString>("paper");
     QTest::addColumn<int>("decimals");
     QTest::addColumn<bool>("longValues");  // 4-digit negative values in every input and result
@@ -741,7 +741,7 @@ void ReportTest::sheetLegible_data() {
 // Printed as a wheel builder would: no two words overprint each other and every value stays in
 // its room, from its place to the next item on its line (or its half of the page, or the ring of
 // the rim drawing, or the right margin).
-void ReportTest::sheetLegible() {
+void ReportPageTest::sheetLegible() {
     QFETCH(QString, paper);
     QFETCH(int, decimals);
     QFETCH(bool, longValues);
@@ -851,7 +851,7 @@ void ReportTest::sheetLegible() {
     }
 }
 
-void ReportTest::hubValuesStayOnTheDiagram_data() {
+void ReportPageTest::hubValuesStayOnTheDiagram_data() {
     QTest::addColumn<QString>("paper");
     QTest::newRow("A4") << "A4";
     QTest::newRow("Letter") << "Letter";
@@ -859,7 +859,7 @@ void ReportTest::hubValuesStayOnTheDiagram_data() {
 
 // On any paper the hub values stand where they stand on the 8-inch drawing area, measured on
 // the diagram itself: from the diagram's own "Over locknuts" text, in diagram widths.
-void ReportTest::hubValuesStayOnTheDiagram() {
+void ReportPageTest::hubValuesStayOnTheDiagram() {
     QFETCH(QString, paper);
     const ReportContent content = ReportContentOf(mFixture->form());
     // The seven hub values, left to right and top to bottom on the diagram.
@@ -910,7 +910,7 @@ void ReportTest::hubValuesStayOnTheDiagram() {
 
 // One page with its two diagrams and the icon, all drawn as lines and text: no pictures in the
 // file, and far under 100 KB.
-void ReportTest::smallOnePagePdf() {
+void ReportPageTest::smallOnePagePdf() {
     mFixture->form().setInputText(1, WorkedExample::LongDescription);
     QSizeF area;
     double offset = 0;
@@ -937,7 +937,7 @@ void ReportTest::smallOnePagePdf() {
 
 // With no printer a default printer writes PDF to no file: the user is told, nothing is
 // printed, and the same printer still prints once a file is chosen.
-void ReportTest::printerWithoutFileIsReported() {
+void ReportPageTest::printerWithoutFileIsReported() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     mFixture->boxes().answer(MsgBox::Ignore);
@@ -960,7 +960,7 @@ void ReportTest::printerWithoutFileIsReported() {
 
 // An item that fails and is ignored leaves the items after it undrawn, and the page drawn so
 // far is still printed as one document.
-void ReportTest::failedItemEndsThePageButItIsPrinted() {
+void ReportPageTest::failedItemEndsThePageButItIsPrinted() {
     ReportContent content = ReportContentOf(mFixture->form());
     content.hubPictureNumber = 999;  // no such picture
     mFixture->boxes().answer(MsgBox::Ignore);
@@ -977,5 +977,5 @@ void ReportTest::failedItemEndsThePageButItIsPrinted() {
     QVERIFY(!texts.contains(QStringLiteral("Calculations")));
 }
 
-QTEST_MAIN(ReportTest)
-#include "ReportTest.moc"
+QTEST_MAIN(ReportPageTest)
+#include "ReportPageTest.moc"

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-class PlatformTest : public QObject {
+class VersionAndSettingsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -15,7 +15,7 @@ private Q_SLOTS:
     void settingsRoundTrip();
 };
 
-void PlatformTest::versionText_data() {
+void VersionAndSettingsTest::versionText_data() {
     QTest::addColumn<int>("major");
     QTest::addColumn<int>("minor");
     QTest::addColumn<int>("revision");
@@ -26,7 +26,7 @@ void PlatformTest::versionText_data() {
     QTest::newRow("wide revision") << 2 << 10 << 1000 << "version 2.10.1000";
 }
 
-void PlatformTest::versionText() {
+void VersionAndSettingsTest::versionText() {
     QFETCH(int, major);
     QFETCH(int, minor);
     QFETCH(int, revision);
@@ -34,7 +34,7 @@ void PlatformTest::versionText() {
     QCOMPARE(modUtility::VersionText(major, minor, revision), expected);
 }
 
-void PlatformTest::processorInfo_data() {
+void VersionAndSettingsTest::processorInfo_data() {
     QTest::addColumn<int>("architecture");
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("processors");
@@ -59,7 +59,7 @@ void PlatformTest::processorInfo_data() {
         << 9 << 586 << 1 << "Pentium\r\nMemory Pagesize: 4096";
 }
 
-void PlatformTest::processorInfo() {
+void VersionAndSettingsTest::processorInfo() {
     QFETCH(int, architecture);
     QFETCH(int, type);
     QFETCH(int, processors);
@@ -67,7 +67,7 @@ void PlatformTest::processorInfo() {
     QCOMPARE(modUtility::ProcessorInfo(architecture, type, processors, 4096), expected);
 }
 
-void PlatformTest::settingsRoundTrip() {
+void VersionAndSettingsTest::settingsRoundTrip() {
     TestSupport::Environment environment;
     const QString app = QStringLiteral("Lacewright");
     const QString section = QStringLiteral("Settings");
@@ -79,5 +79,5 @@ void PlatformTest::settingsRoundTrip() {
              QStringLiteral("/a b/c,d.lwd"));
 }
 
-QTEST_GUILESS_MAIN(PlatformTest)
-#include "PlatformTest.moc"
+QTEST_GUILESS_MAIN(VersionAndSettingsTest)
+#include "VersionAndSettingsTest.moc"

@@ -39,6 +39,10 @@ Survey survey(const QImage& image, const QRect& area) {
     return result;
 }
 
+// The desktop icons kept as PNG files beside the drawing (resources/icons) and installed in the
+// hicolor theme; the window icon draws the sizes up to 64 itself.
+const QList<int> kDesktopIconSizes = {16, 32, 48, 64, 128, 256};
+
 int expectRuntimeError(const std::function<void()>& action) {
     try {
         action();
@@ -50,7 +54,7 @@ int expectRuntimeError(const std::function<void()>& action) {
 
 }  // namespace
 
-class TestPictures : public QObject {
+class PicturesTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -77,7 +81,7 @@ private Q_SLOTS:
     void printedRimValuesStayClear();
 };
 
-void TestPictures::rendersEveryPicture_data() {
+void PicturesTest::rendersEveryPicture_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<qreal>("ratio");
     const QList<QPair<const char*, int>> pictures = {
@@ -96,7 +100,7 @@ void TestPictures::rendersEveryPicture_data() {
     }
 }
 
-void TestPictures::rendersEveryPicture() {
+void PicturesTest::rendersEveryPicture() {
     QFETCH(int, number);
     QFETCH(qreal, ratio);
     const QSize logical = Pictures::LogicalSize(number);
@@ -119,7 +123,7 @@ void TestPictures::rendersEveryPicture() {
     }
 }
 
-void TestPictures::logicalSizes_data() {
+void PicturesTest::logicalSizes_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QSize>("size");
     QTest::newRow("19") << 19 << QSize(351, 261);
@@ -130,13 +134,13 @@ void TestPictures::logicalSizes_data() {
     QTest::newRow("spokes") << Pictures::SpokePicture << QSize(355, 133);
 }
 
-void TestPictures::logicalSizes() {
+void PicturesTest::logicalSizes() {
     QFETCH(int, number);
     QFETCH(QSize, size);
     QCOMPARE(Pictures::LogicalSize(number), size);
 }
 
-void TestPictures::unknownNumberIsInvalidPicture_data() {
+void PicturesTest::unknownNumberIsInvalidPicture_data() {
     QTest::addColumn<int>("number");
     QTest::newRow("below the diagrams") << 18;
     QTest::newRow("above the wheel") << 24;
@@ -145,7 +149,7 @@ void TestPictures::unknownNumberIsInvalidPicture_data() {
     QTest::newRow("between the named pictures") << 100;
 }
 
-void TestPictures::unknownNumberIsInvalidPicture() {
+void PicturesTest::unknownNumberIsInvalidPicture() {
     QFETCH(int, number);
     QCOMPARE(expectRuntimeError([&] { Pictures::LogicalSize(number); }), 481);
     QCOMPARE(expectRuntimeError([&] { Pictures::Check(number); }), 481);
@@ -162,19 +166,19 @@ void TestPictures::unknownNumberIsInvalidPicture() {
     }
 }
 
-void TestPictures::nonPositivePixelRatioIsRefused() {
+void PicturesTest::nonPositivePixelRatioIsRefused() {
     for (qreal ratio : {0.0, -1.0, qQNaN()}) {
         QCOMPARE(expectRuntimeError([&] { Pictures::Render(19, QSize(351, 261), ratio); }),
                  int(RuntimeErrors::InvalidProcedureCall));
     }
 }
 
-void TestPictures::emptySizeRendersNothing() {
+void PicturesTest::emptySizeRendersNothing() {
     QVERIFY(Pictures::Render(19, QSize(0, 261), 1.0).isNull());
     QVERIFY(Pictures::Render(19, QSize(351, -1), 2.0).isNull());
 }
 
-void TestPictures::renderedOncePerSizeAndRatio() {
+void PicturesTest::renderedOncePerSizeAndRatio() {
     const QPixmap first = Pictures::Render(Pictures::RimDiameters, QSize(351, 261), 1.5);
     QCOMPARE(Pictures::Render(Pictures::RimDiameters, QSize(351, 261), 1.5).cacheKey(),
              first.cacheKey());
@@ -187,7 +191,7 @@ void TestPictures::renderedOncePerSizeAndRatio() {
             first.cacheKey());
 }
 
-void TestPictures::paintStretchesIntoTarget() {
+void PicturesTest::paintStretchesIntoTarget() {
     // The report draws the diagrams into a box three quarters as high as it is wide, at printer
     // resolution: the drawing must fill that box, and nothing may land outside it.
     QImage image(1000, 900, QImage::Format_ARGB32);
@@ -236,7 +240,7 @@ void TestPictures::paintStretchesIntoTarget() {
     QVERIFY2(differing < 20, qPrintable(QString::number(differing)));
 }
 
-void TestPictures::paintKeepsPainterState() {
+void PicturesTest::paintKeepsPainterState() {
     QImage image(200, 150, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -250,14 +254,14 @@ void TestPictures::paintKeepsPainterState() {
     QVERIFY(!painter.testRenderHint(QPainter::Antialiasing));
 }
 
-void TestPictures::windowIconOffersWindowManagerSizes() {
+void PicturesTest::windowIconOffersWindowManagerSizes() {
     const QIcon icon = Pictures::WindowIcon();
     QVERIFY(!icon.isNull());
     // A window system draws every size offered when the window appears; the larger desktop
     // sizes come from the icon files instead.
     QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(16, 16), QSize(24, 24), QSize(32, 32),
                                                   QSize(48, 48), QSize(64, 64)}));
-    for (int size : Pictures::DesktopIconSizes) {
+    for (int size : kDesktopIconSizes) {
         const QImage image = icon.pixmap(QSize(size, size)).toImage();
         QCOMPARE(image.size(), QSize(size, size));
         QVERIFY(survey(image, image.rect()).darkPixels > size);
@@ -300,7 +304,7 @@ QImage freshRendering(int number, const QSize& size, qreal ratio) {
 
 }  // namespace
 
-void TestPictures::renderingIsKeptForTheNextRun() {
+void PicturesTest::renderingIsKeptForTheNextRun() {
     const QSize size = Pictures::LogicalSize(Pictures::SpokedWheel);
     const QImage fresh = freshRendering(Pictures::SpokedWheel, size, 1.25);
     QVERIFY(!fresh.isNull());
@@ -329,7 +333,7 @@ void TestPictures::renderingIsKeptForTheNextRun() {
     QCOMPARE(read.pixel(read.width() - 1, read.height() - 1), qRgba(255, 255, 255, 255));
 }
 
-void TestPictures::damagedKeptRenderingIsRenderedAgain_data() {
+void PicturesTest::damagedKeptRenderingIsRenderedAgain_data() {
     // What becomes of the kept file before the next run: offset and bytes written at it, or a
     // new length.
     QTest::addColumn<qint64>("offset");
@@ -343,7 +347,7 @@ void TestPictures::damagedKeptRenderingIsRenderedAgain_data() {
     QTest::newRow("longer") << qint64(0) << QByteArray() << qint64(10'000'000);
 }
 
-void TestPictures::damagedKeptRenderingIsRenderedAgain() {
+void PicturesTest::damagedKeptRenderingIsRenderedAgain() {
     QFETCH(qint64, offset);
     QFETCH(QByteArray, bytes);
     QFETCH(qint64, length);
@@ -374,7 +378,7 @@ void TestPictures::damagedKeptRenderingIsRenderedAgain() {
     QCOMPARE(Pictures::Render(Pictures::FrontHub, size, 1.0).toImage(), fresh);
 }
 
-void TestPictures::unwritableCacheFolderStillRenders() {
+void PicturesTest::unwritableCacheFolderStillRenders() {
     QTemporaryDir dir;
     QFile blocker(dir.path() + QStringLiteral("/not a folder"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -390,10 +394,14 @@ void TestPictures::unwritableCacheFolderStillRenders() {
              QStringList({QStringLiteral("not a folder")}));
 }
 
-void TestPictures::desktopIconsMatchTheDrawing() {
+void PicturesTest::desktopIconsMatchTheDrawing() {
     // The PNG files are rendered from the icon's drawing by lw_render_icons; a stale file
-    // would show an old icon on the desktop.
-    for (int size : Pictures::DesktopIconSizes) {
+    // would show an old icon on the desktop; a size missing from the renderer's list would
+    // never be rendered again.
+    QCOMPARE(
+        QList<int>(std::begin(Pictures::DesktopIconSizes), std::end(Pictures::DesktopIconSizes)),
+        kDesktopIconSizes);
+    for (int size : kDesktopIconSizes) {
         const QString file = QStringLiteral(LW_ICON_FOLDER "/lacewright-%1.png").arg(size);
         const QImage stored(file);
         QVERIFY2(!stored.isNull(), qPrintable(file));
@@ -414,7 +422,7 @@ void TestPictures::desktopIconsMatchTheDrawing() {
     }
 }
 
-void TestPictures::areasForTheWindowStayClear_data() {
+void PicturesTest::areasForTheWindowStayClear_data() {
     // Places where the window puts its own labels, buttons and boxes' captions, and where the
     // printed report writes values: the drawing must leave them plain.
     QTest::addColumn<int>("number");
@@ -455,7 +463,7 @@ void TestPictures::areasForTheWindowStayClear_data() {
     }
 }
 
-void TestPictures::areasForTheWindowStayClear() {
+void PicturesTest::areasForTheWindowStayClear() {
     QFETCH(int, number);
     QFETCH(QRect, area);
     const QImage image = Pictures::Render(number, Pictures::LogicalSize(number), 1.0)
@@ -472,7 +480,7 @@ void TestPictures::areasForTheWindowStayClear() {
     QCOMPARE(marked, 0);
 }
 
-void TestPictures::printedRimValuesStayClear_data() {
+void PicturesTest::printedRimValuesStayClear_data() {
     // The report stretches the rim diagram into a box from the page's middle, (W / 2 - 0.75)
     // inches wide and three quarters as high, and prints each value 1.51 inches right of the
     // middle, at these distances below the box's top. W is the printable width of the paper.
@@ -494,7 +502,7 @@ void TestPictures::printedRimValuesStayClear_data() {
     }
 }
 
-void TestPictures::printedRimValuesStayClear() {
+void PicturesTest::printedRimValuesStayClear() {
     QFETCH(int, number);
     QFETCH(double, pageWidth);
     QFETCH(double, top);
@@ -533,5 +541,5 @@ void TestPictures::printedRimValuesStayClear() {
     QCOMPARE(marked, 0);
 }
 
-QTEST_MAIN(TestPictures)
-#include "tst_Pictures.moc"
+QTEST_MAIN(PicturesTest)
+#include "PicturesTest.moc"

@@ -60,7 +60,7 @@ const QList<std::pair<QString, QList<double>>>& workingCalls() {
 
 }  // namespace
 
-class CalcTest : public QObject {
+class SpokeCalculatorTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -77,7 +77,7 @@ private Q_SLOTS:
     void rimDiameterOverflowRetriedThenIgnored();
 };
 
-void CalcTest::workedExamples_data() {
+void SpokeCalculatorTest::workedExamples_data() {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QList<double>>("arguments");
     QTest::addColumn<double>("expected");
@@ -112,7 +112,7 @@ void CalcTest::workedExamples_data() {
                                  << 0.0;
 }
 
-void CalcTest::workedExamples() {
+void SpokeCalculatorTest::workedExamples() {
     QFETCH(QString, operation);
     QFETCH(QList<double>, arguments);
     QFETCH(double, expected);
@@ -123,7 +123,7 @@ void CalcTest::workedExamples() {
     QVERIFY(!calculator.Error());
 }
 
-void CalcTest::failures_data() {
+void SpokeCalculatorTest::failures_data() {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QList<double>>("arguments");
     QTest::addColumn<QString>("description");
@@ -170,7 +170,7 @@ void CalcTest::failures_data() {
         << "TorsionalStiffness" << QList<double>{44, 3, 32, kNaN} << overflow;
 }
 
-void CalcTest::failures() {
+void SpokeCalculatorTest::failures() {
     QFETCH(QString, operation);
     QFETCH(QList<double>, arguments);
     QFETCH(QString, description);
@@ -182,7 +182,7 @@ void CalcTest::failures() {
     QCOMPARE(calculator.Error_Description(), description);
 }
 
-void CalcTest::firstFailureWinsUntilErrorIsRead() {
+void SpokeCalculatorTest::firstFailureWinsUntilErrorIsRead() {
     clsLacewright calculator = loadedCalculator();
     QCOMPARE(calculator.SpokeLength(601, 44, 30.5, 3, 0), 0.0);
     for (const auto& [operation, arguments] : workingCalls()) {
@@ -198,7 +198,7 @@ void CalcTest::firstFailureWinsUntilErrorIsRead() {
     QVERIFY(!calculator.Error());
 }
 
-void CalcTest::errorCanBeWritten() {
+void SpokeCalculatorTest::errorCanBeWritten() {
     clsLacewright calculator = loadedCalculator();
     calculator.Error(true);
     for (const auto& [operation, arguments] : workingCalls()) {
@@ -210,7 +210,7 @@ void CalcTest::errorCanBeWritten() {
     QVERIFY(!calculator.Error());
 }
 
-void CalcTest::freshCalculatorTakesNothingOff() {
+void SpokeCalculatorTest::freshCalculatorTakesNothingOff() {
     clsLacewright fresh;
     clsLacewright loaded = loadedCalculator();
     const double bare = fresh.SpokeLength(601, 44, 30.5, 3, 32);
@@ -222,7 +222,7 @@ void CalcTest::freshCalculatorTakesNothingOff() {
     QVERIFY(fresh.Error());
 }
 
-void CalcTest::radialLacing() {
+void SpokeCalculatorTest::radialLacing() {
     clsLacewright calculator = loadedCalculator();
     const double D = 601, F = 44, C = 30.5;
     const double reduced = std::sqrt((D - F) / 2 * ((D - F) / 2) + C * C) - 2.4 / 2;
@@ -235,7 +235,7 @@ void CalcTest::radialLacing() {
     QVERIFY(!calculator.Error());
 }
 
-void CalcTest::neverANonFiniteResult() {
+void SpokeCalculatorTest::neverANonFiniteResult() {
     const QList<double> values = {0,      -0.0,  1,     -1,     601,  kTiny, -kTiny,
                                   1e-300, 1e300, kHuge, -kHuge, kInf, -kInf, kNaN};
     const QList<std::int16_t> counts = {0, 1, -1, 3, 32, INT16_MAX, INT16_MIN};
@@ -265,7 +265,7 @@ void CalcTest::neverANonFiniteResult() {
     QVERIFY(failures > 0);
 }
 
-void CalcTest::rimDiameterOverflowRetriedThenIgnored_data() {
+void SpokeCalculatorTest::rimDiameterOverflowRetriedThenIgnored_data() {
     QTest::addColumn<double>("first");
     QTest::addColumn<double>("second");
     QTest::addColumn<bool>("circumference");
@@ -277,7 +277,7 @@ void CalcTest::rimDiameterOverflowRetriedThenIgnored_data() {
     QTest::newRow("NaN circumference") << 8.0 << kNaN << true;
 }
 
-void CalcTest::rimDiameterOverflowRetriedThenIgnored() {
+void SpokeCalculatorTest::rimDiameterOverflowRetriedThenIgnored() {
     QFETCH(double, first);
     QFETCH(double, second);
     QFETCH(bool, circumference);
@@ -296,5 +296,5 @@ void CalcTest::rimDiameterOverflowRetriedThenIgnored() {
     QCOMPARE(reports.size(), 2);
 }
 
-QTEST_GUILESS_MAIN(CalcTest)
-#include "CalcTest.moc"
+QTEST_GUILESS_MAIN(SpokeCalculatorTest)
+#include "SpokeCalculatorTest.moc"

@@ -2,7 +2,7 @@
 # Checks the files that present Lacewright to the desktop and to software centres: the menu
 # entry, the AppStream description and the manual page are valid, agree with each other and
 # name the version being built.
-# Usage: tests/packaging/check-desktop-files.sh VERSION
+# Usage: tests/resources/check-desktop-files.sh VERSION
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 version=${1:?usage: check-desktop-files.sh VERSION}
