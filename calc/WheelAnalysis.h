@@ -9,10 +9,6 @@
 // runs through the calculator, so that a wheel the calculator refuses gets no figure at all.
 namespace calc {
 
-// The calculator's two constants, as the main window gives them.
-inline constexpr double kSpokeHoleDiameter = 2.4;      // mm
-inline constexpr double kModulusOfElasticity = 21000;  // kg/mm²
-
 enum class WheelSide { Left = 0, Right = 1 };
 
 // One side as the recalculation reads it.

@@ -4,6 +4,14 @@
 
 #include <cstdint>
 
+namespace calc {
+
+// The calculator's two constants, as the main window gives them.
+inline constexpr double kSpokeHoleDiameter = 2.4;      // mm
+inline constexpr double kModulusOfElasticity = 21000;  // kg/mm²
+
+}  // namespace calc
+
 // The spoke calculator: geometry and elasticity of one side of a wheel. It never raises an
 // error: a failed computation returns 0 and sets a sticky error flag that reading Error clears.
 class clsLacewright {

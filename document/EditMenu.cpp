@@ -13,8 +13,7 @@
 namespace EditMenu {
 namespace {
 
-enum Item { Undo = 0, Cut = 2, Copy = 3, Paste = 4, Delete = 5, SelectAll = 7 };
-constexpr int FileSave = 2;
+using namespace EditItem;
 constexpr int VerticalScrollBar = 2;
 
 QString clipboardText() {
@@ -25,14 +24,14 @@ void putOnClipboard(const QString& text) {
     QApplication::clipboard()->setText(text);
 }
 
-void enable(const MenuActions& menus, Item item, bool enabled) {
+void enable(const MenuActions& menus, EditItem::Index item, bool enabled) {
     menus.mnuEDIT.at(item)->setEnabled(enabled);
 }
 
 void editMenuOpened(const MenuActions& menus, const TextBox* box, ErrorTrap& trap) {
     if (box == nullptr) {
         trap.run([&] {
-            for (Item item : {Undo, Cut, Copy, Paste, Delete, SelectAll}) {
+            for (EditItem::Index item : {Undo, Cut, Copy, Paste, Delete, SelectAll}) {
                 enable(menus, item, false);
             }
         });
@@ -116,7 +115,7 @@ void MenuOpened(const MenuActions& menus, int index, const TextBox* focused, boo
     ErrorTrap trap(QStringLiteral("mnuMAIN"));
     const QString caption = menus.mnuMAIN.at(index)->title();
     if (caption == MenuText(QT_TRANSLATE_NOOP("MainMenus", "&File"))) {
-        trap.run([&] { menus.mnuFILE.at(FileSave)->setEnabled(changed); });
+        trap.run([&] { menus.mnuFILE.at(FileItem::Save)->setEnabled(changed); });
     } else if (caption == MenuText(QT_TRANSLATE_NOOP("MainMenus", "&Edit"))) {
         editMenuOpened(menus, focused, trap);
     }

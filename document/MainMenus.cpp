@@ -41,8 +41,8 @@ QString MenuText(const char* caption) {
 MenuActions BuildMenus(QMenuBar* bar) {
     MenuActions menus;
     const QKeySequence none;
-    menus.mnuMAIN[0] = bar->addMenu(MenuText(QT_TRANSLATE_NOOP("MainMenus", "&File")));
-    fill(menus.mnuMAIN[0], menus.mnuFILE,
+    menus.mnuMAIN[MainMenu::File] = bar->addMenu(MenuText(QT_TRANSLATE_NOOP("MainMenus", "&File")));
+    fill(menus.mnuMAIN[MainMenu::File], menus.mnuFILE,
          {{QT_TRANSLATE_NOOP("MainMenus", "&New"), QKeySequence(Qt::CTRL | Qt::Key_N)},
           {QT_TRANSLATE_NOOP("MainMenus", "&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O)},
           {QT_TRANSLATE_NOOP("MainMenus", "&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)},
@@ -51,8 +51,8 @@ MenuActions BuildMenus(QMenuBar* bar) {
           {QT_TRANSLATE_NOOP("MainMenus", "&Print"), QKeySequence(Qt::CTRL | Qt::Key_P)},
           {nullptr, none},
           {QT_TRANSLATE_NOOP("MainMenus", "E&xit"), none}});
-    menus.mnuMAIN[1] = bar->addMenu(MenuText(QT_TRANSLATE_NOOP("MainMenus", "&Edit")));
-    fill(menus.mnuMAIN[1], menus.mnuEDIT,
+    menus.mnuMAIN[MainMenu::Edit] = bar->addMenu(MenuText(QT_TRANSLATE_NOOP("MainMenus", "&Edit")));
+    fill(menus.mnuMAIN[MainMenu::Edit], menus.mnuEDIT,
          {{QT_TRANSLATE_NOOP("MainMenus", "&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z)},
           {nullptr, none},
           {QT_TRANSLATE_NOOP("MainMenus", "Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)},
@@ -61,15 +61,17 @@ MenuActions BuildMenus(QMenuBar* bar) {
           {QT_TRANSLATE_NOOP("MainMenus", "&Delete"), QKeySequence(Qt::Key_Delete)},
           {nullptr, none},
           {QT_TRANSLATE_NOOP("MainMenus", "Select &All"), none}});
-    for (int index : {0, 2, 3, 4, 5}) {
-        menus.mnuEDIT.at(index)->setEnabled(false);
+    for (EditItem::Index item :
+         {EditItem::Undo, EditItem::Cut, EditItem::Copy, EditItem::Paste, EditItem::Delete}) {
+        menus.mnuEDIT.at(item)->setEnabled(false);
     }
-    menus.mnuMAIN[2] = bar->addMenu(MenuText(QT_TRANSLATE_NOOP("MainMenus", "&Options")));
-    fill(menus.mnuMAIN[2], menus.mnuOPTIONS,
+    menus.mnuMAIN[MainMenu::Options] =
+        bar->addMenu(MenuText(QT_TRANSLATE_NOOP("MainMenus", "&Options")));
+    fill(menus.mnuMAIN[MainMenu::Options], menus.mnuOPTIONS,
          {{QT_TRANSLATE_NOOP("MainMenus", "&Increase Decimals"), none},
           {QT_TRANSLATE_NOOP("MainMenus", "&Decrease Decimals"), none}});
-    menus.mnuMAIN[3] = bar->addMenu(MenuText(QT_TRANSLATE_NOOP("MainMenus", "&Help")));
-    fill(menus.mnuMAIN[3], menus.mnuHELP,
+    menus.mnuMAIN[MainMenu::Help] = bar->addMenu(MenuText(QT_TRANSLATE_NOOP("MainMenus", "&Help")));
+    fill(menus.mnuMAIN[MainMenu::Help], menus.mnuHELP,
          {{QT_TRANSLATE_NOOP("MainMenus", "&Contents"), none},
           {QT_TRANSLATE_NOOP("MainMenus", "&Support"), none},
           {nullptr, none},
@@ -105,7 +107,7 @@ bool MenuShortcutGuard::eventFilter(QObject*, QEvent* event) {
         return nullptr;
     };
     const QAction* item = holds(mMenus.mnuFILE);
-    const int menu = item != nullptr ? 0 : 1;
+    const MainMenu::Index menu = item != nullptr ? MainMenu::File : MainMenu::Edit;
     if (item == nullptr) {
         item = holds(mMenus.mnuEDIT);
     }

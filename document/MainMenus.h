@@ -9,14 +9,51 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-// The menu bar as control arrays: mnuMAIN(0..3) the menus, the items of each by index
-// (separators hold an index of their own).
+// The menus of the menu bar (mnuMAIN) and the items of each (mnuFILE, mnuEDIT, mnuOPTIONS,
+// mnuHELP) by their index in the control array; separators hold an index of their own.
+namespace MainMenu {
+enum Index : int { File = 0, Edit = 1, Options = 2, Help = 3, Count };
+}
+namespace FileItem {
+enum Index : int {
+    New = 0,
+    Open = 1,
+    Save = 2,
+    SaveAs = 3,
+    PrintSeparator = 4,
+    Print = 5,
+    ExitSeparator = 6,
+    Exit = 7,
+    Count
+};
+}
+namespace EditItem {
+enum Index : int {
+    Undo = 0,
+    UndoSeparator = 1,
+    Cut = 2,
+    Copy = 3,
+    Paste = 4,
+    Delete = 5,
+    SelectAllSeparator = 6,
+    SelectAll = 7,
+    Count
+};
+}
+namespace OptionsItem {
+enum Index : int { IncreaseDecimals = 0, DecreaseDecimals = 1, Count };
+}
+namespace HelpItem {
+enum Index : int { Contents = 0, Support = 1, AboutSeparator = 2, About = 3, Count };
+}
+
+// The menu bar as control arrays.
 struct MenuActions {
-    std::array<QMenu*, 4> mnuMAIN{};
-    std::array<QAction*, 8> mnuFILE{};
-    std::array<QAction*, 8> mnuEDIT{};
-    std::array<QAction*, 2> mnuOPTIONS{};
-    std::array<QAction*, 4> mnuHELP{};
+    std::array<QMenu*, MainMenu::Count> mnuMAIN{};
+    std::array<QAction*, FileItem::Count> mnuFILE{};
+    std::array<QAction*, EditItem::Count> mnuEDIT{};
+    std::array<QAction*, OptionsItem::Count> mnuOPTIONS{};
+    std::array<QAction*, HelpItem::Count> mnuHELP{};
 };
 
 // A menu or item caption in the user's language; the menus are told apart by these.

@@ -4,6 +4,7 @@
 #include "document/WheelDocument.h"
 #include "errors/ErrorTrap.h"
 #include "platform/TextBox.h"
+#include "resources/Pictures.h"
 
 #include <QPushButton>
 
@@ -28,7 +29,7 @@ bool HubMode(const WheelDocument& document) {
 void SetHubMode(const WheelDocument& document, bool front, const PictureLoader& hubPicture) {
     ErrorTrap trap(QStringLiteral("Let_pHUB"));
     const char* caption = front ? FrontHubCaption : RearHubCaption;
-    const int picture = front ? 19 : 20;
+    const int picture = front ? Pictures::FrontHub : Pictures::RearHub;
     trap.run(
         [&] {
             document.cmdHUB->setText(Caption(caption));
@@ -51,7 +52,7 @@ void SetRimMode(const WheelDocument& document, bool circumference,
         circumference ? QCoreApplication::translate("ModesAndDecimals", "Circumference:")
                       : QCoreApplication::translate("ModesAndDecimals", "2nd measurement:");
     const char* caption = circumference ? CircumferenceCaption : DiameterCaption;
-    const int picture = circumference ? 21 : 22;
+    const int picture = circumference ? Pictures::RimCircumference : Pictures::RimDiameters;
     const int help = circumference ? CircumferenceHelp : DiametersHelp;
     trap.run([&] { document.txtBOX[7]->setTag(first); },
              [&] { document.txtBOX[8]->setTag(second); },

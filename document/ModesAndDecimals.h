@@ -24,12 +24,12 @@ using PictureLoader = std::function<void(int pictureNumber)>;
 QString Caption(const char* caption);
 
 bool HubMode(const WheelDocument& document);
-// Caption, then hub picture (19 front, 20 rear); errors under "Let_pHUB".
+// Caption, then hub picture (Pictures::FrontHub or RearHub); errors under "Let_pHUB".
 void SetHubMode(const WheelDocument& document, bool front, const PictureLoader& hubPicture);
 
 bool RimMode(const WheelDocument& document);
-// The two rim captions, the button caption, the rim picture (21 circumference, 22 two
-// diameters) and the help topics (7 or 8); errors under "Let_pRIM".
+// The two rim captions, the button caption, the rim picture (Pictures::RimCircumference or
+// RimDiameters) and the help topics (7 or 8); errors under "Let_pRIM".
 void SetRimMode(const WheelDocument& document, bool circumference, const PictureLoader& rimPicture);
 
 // "0" for none, otherwise "0." and one "0" per decimal place.

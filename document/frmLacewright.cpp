@@ -1,5 +1,6 @@
 #include "document/frmLacewright.h"
 
+#include "calc/CheckedArithmetic.h"
 #include "calc/RimDiameter.h"
 #include "document/BuildFigures.h"
 #include "document/EditMenu.h"
@@ -32,12 +33,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-namespace {
-
-const QSize DiagramSize(351, 261);
-
-}  // namespace
 
 struct frmLacewright::Controls : FormControls {
     explicit Controls(FormControls controls) : FormControls(std::move(controls)) {}
@@ -226,7 +221,8 @@ bool frmLacewright::pHub() const {
 
 void frmLacewright::setPHub(bool value) {
     ModesAndDecimals::SetHubMode(mControls->document, value, [this](int number) {
-        loadPicture(mControls->vseLACEWRIGHT[1], number, DiagramSize, mControls->hubPicture);
+        loadPicture(mControls->vseLACEWRIGHT[1], number, Pictures::DiagramSize,
+                    mControls->hubPicture);
     });
     updateAccessKeys();
 }
@@ -240,7 +236,8 @@ void frmLacewright::setPRim(bool value) {
     // mode (by the button or from a wheel file) recalculates at once.
     const bool before = pRim();
     ModesAndDecimals::SetRimMode(mControls->document, value, [this](int number) {
-        loadPicture(mControls->vseLACEWRIGHT[2], number, DiagramSize, mControls->rimPicture);
+        loadPicture(mControls->vseLACEWRIGHT[2], number, Pictures::DiagramSize,
+                    mControls->rimPicture);
     });
     updateAccessKeys();
     if (pRim() != before) {
@@ -294,9 +291,9 @@ void frmLacewright::mnuOPTIONS_Click(int index) {
     ErrorTrap trap(QStringLiteral("mnuOPTIONS"));
     trap.run(
         [&] {
-            if (index == 0) {
+            if (index == OptionsItem::IncreaseDecimals) {
                 setPDecimals(1);
-            } else if (index == 1) {
+            } else if (index == OptionsItem::DecreaseDecimals) {
                 setPDecimals(-1);
             }
         },
@@ -320,6 +317,12 @@ void frmLacewright::subCalculate() {
         BuildFigures::Show(document, BuildFigures::FiguresOf(document, pRim()), msFormat);
     }
 }
+
+// The calculator stands on nothing of ours, so it keeps its own names for the arithmetic
+// failures it reports; they are the run-time error numbers the error handler shows.
+static_assert(calc::kInvalidProcedureCall == RuntimeErrors::InvalidProcedureCall &&
+              calc::kOverflow == RuntimeErrors::Overflow &&
+              calc::kDivisionByZero == RuntimeErrors::DivisionByZero);
 
 double frmLacewright::funRimDiameter(double rVal1, double rVal2, bool bCircumference) {
     return calc::RimDiameter(rVal1, rVal2, bCircumference, &modUtility::HandleError);

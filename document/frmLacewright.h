@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/clsLacewright.h"
+#include "document/MainMenus.h"
 #include "platform/CommonDialog.h"
 
 #include <QMainWindow>
@@ -57,8 +58,8 @@ public:
     bool pRim() const;
     void setPRim(bool value);
     void setPDecimals(short n);    // adds n to miDecimals
-    int hubPictureNumber() const;  // 19 front, 20 rear
-    int rimPictureNumber() const;  // 21 circumference, 22 two diameters
+    int hubPictureNumber() const;  // Pictures::FrontHub or RearHub
+    int rimPictureNumber() const;  // Pictures::RimCircumference or RimDiameters
 
     // --- Recalculation -------------------------------------------------------------------
     void subCalculate();
@@ -86,6 +87,7 @@ public:
     const clsLacewright& calculator() const { return mCalculator; }
 
     // --- Menu handlers, as the menus run them ----------------------------------------------
+    // The indices are those of MainMenu, FileItem, EditItem, OptionsItem and HelpItem.
     void mnuMAIN_Click(int index);
     void mnuFILE_Click(int index);
     void mnuEDIT_Click(int index);

@@ -28,18 +28,6 @@ constexpr short kLastFileNumber = 511;
 constexpr qsizetype kLongestName = 255;
 constexpr qsizetype kLongestPath = 4096;
 
-// The classic numbers of the file operations.
-constexpr short kBadFileNameOrNumber = 52;
-constexpr short kBadFileMode = 54;
-constexpr short kDiskFull = 57;
-constexpr short kBadFileName = 64;
-constexpr short kTooManyFiles = 67;
-constexpr short kDeviceUnavailable = 68;
-constexpr short kPermissionDenied = 70;
-constexpr short kDiskNotReady = 71;
-constexpr short kPathFileAccessError = 75;
-constexpr short kPathNotFound = 76;
-
 enum class Access { ReadBytes, WriteBytes, TextFromStart, TextAtEnd };
 
 struct OpenFile {
@@ -61,25 +49,25 @@ OpenFault& openFault() {
 
 QString fileErrorDescription(short number) {
     switch (number) {
-        case kBadFileNameOrNumber:
+        case RuntimeErrors::BadFileNameOrNumber:
             return QStringLiteral("Bad file name or number");
-        case kBadFileMode:
+        case RuntimeErrors::BadFileMode:
             return QStringLiteral("Bad file mode");
-        case kDiskFull:
+        case RuntimeErrors::DiskFull:
             return QStringLiteral("Disk full");
-        case kBadFileName:
+        case RuntimeErrors::BadFileName:
             return QStringLiteral("Bad file name");
-        case kTooManyFiles:
+        case RuntimeErrors::TooManyFiles:
             return QStringLiteral("Too many files");
-        case kDeviceUnavailable:
+        case RuntimeErrors::DeviceUnavailable:
             return QStringLiteral("Device unavailable");
-        case kPermissionDenied:
+        case RuntimeErrors::PermissionDenied:
             return QStringLiteral("Permission denied");
-        case kDiskNotReady:
+        case RuntimeErrors::DiskNotReady:
             return QStringLiteral("Disk not ready");
-        case kPathFileAccessError:
+        case RuntimeErrors::PathFileAccessError:
             return QStringLiteral("Path/File access error");
-        case kPathNotFound:
+        case RuntimeErrors::PathNotFound:
             return QStringLiteral("Path not found");
         default:
             return RuntimeErrors::standardDescription(number);
@@ -95,13 +83,13 @@ short numberForDeviceError(QFileDevice::FileError error) {
     switch (error) {
         case QFileDevice::WriteError:
         case QFileDevice::ResourceError:
-            return kDiskFull;
+            return RuntimeErrors::DiskFull;
         case QFileDevice::ReadError:
-            return kDiskNotReady;
+            return RuntimeErrors::DiskNotReady;
         case QFileDevice::PermissionsError:
-            return kPermissionDenied;
+            return RuntimeErrors::PermissionDenied;
         default:
-            return kPathFileAccessError;
+            return RuntimeErrors::PathFileAccessError;
     }
 }
 
@@ -132,7 +120,7 @@ void checkName(const QString& fullPath) {
     if (name.isEmpty() || fullPath.contains(QChar(u'\0')) ||
         QFile::encodeName(name).size() > kLongestName ||
         QFile::encodeName(fullPath).size() >= kLongestPath) {
-        raiseFileError(kBadFileNameOrNumber);
+        raiseFileError(RuntimeErrors::BadFileNameOrNumber);
     }
 }
 
@@ -160,7 +148,7 @@ short nextFreeFileNumber() {
         ++number;
     }
     if (number > kLastFileNumber) {
-        raiseFileError(kTooManyFiles);
+        raiseFileError(RuntimeErrors::TooManyFiles);
     }
     return number;
 }
@@ -182,7 +170,7 @@ std::unique_ptr<QFileDevice> openDeviceWithoutWaiting(const QString& fullPath, i
     auto device = std::make_unique<QFile>();
     if (!device->open(fd, openMode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        raiseFileError(kPathFileAccessError);
+        raiseFileError(RuntimeErrors::PathFileAccessError);
     }
     return device;
 }
@@ -196,10 +184,10 @@ OpenFile openReplacement(const QString& fullPath) {
         file.replacement = std::make_unique<FileReplacement>(fullPath);
     } catch (const RuntimeError& error) {
         if (QFileInfo(fullPath).isDir()) {
-            raiseFileError(kPathFileAccessError);
+            raiseFileError(RuntimeErrors::PathFileAccessError);
         }
         if (!QFileInfo(QFileInfo(fullPath).absolutePath()).isDir()) {
-            raiseFileError(kPathNotFound);
+            raiseFileError(RuntimeErrors::PathNotFound);
         }
         raiseFileError(static_cast<short>(error.number()));
     }
@@ -233,7 +221,7 @@ OpenFile openDevice(const QString& fullPath, const QString& sMode) {
             openMode |= QIODevice::Append;
         }
     } else {
-        raiseFileError(kBadFileMode);
+        raiseFileError(RuntimeErrors::BadFileMode);
     }
     if (isDevice(fullPath)) {
         const int flags = openMode & QIODevice::ReadOnly
@@ -246,10 +234,10 @@ OpenFile openDevice(const QString& fullPath, const QString& sMode) {
     if (!file.device->open(openMode)) {
         const int systemError = errno;
         if (QFileInfo(fullPath).isDir()) {
-            raiseFileError(kPathFileAccessError);
+            raiseFileError(RuntimeErrors::PathFileAccessError);
         }
         if (!QFileInfo(QFileInfo(fullPath).absolutePath()).isDir()) {
-            raiseFileError(kPathNotFound);
+            raiseFileError(RuntimeErrors::PathNotFound);
         }
         raiseDeviceFailure(systemError, *file.device);
     }
@@ -268,7 +256,7 @@ void openAs(short fileNumber, const QString& fullPath, const QString& sMode) {
 OpenFile& openFile(short fileNumber) {
     const auto found = openFiles().find(fileNumber);
     if (found == openFiles().end()) {
-        raiseFileError(kBadFileNameOrNumber);
+        raiseFileError(RuntimeErrors::BadFileNameOrNumber);
     }
     return found->second;
 }
@@ -276,7 +264,7 @@ OpenFile& openFile(short fileNumber) {
 void writeTo(short fileNumber, const QByteArray& bytes) {
     OpenFile& file = openFile(fileNumber);
     if (file.access == Access::ReadBytes) {
-        raiseFileError(kBadFileMode);
+        raiseFileError(RuntimeErrors::BadFileMode);
     }
     if (file.replacement) {
         file.replacement->write(bytes);
@@ -302,35 +290,35 @@ short FileErrorNumber(int systemError) {
     switch (systemError) {
         case ENOENT:
         case ENOTDIR:
-            return kPathNotFound;
+            return RuntimeErrors::PathNotFound;
         case ENOSPC:
         case EFBIG:
 #ifdef EDQUOT
         case EDQUOT:
 #endif
-            return kDiskFull;
+            return RuntimeErrors::DiskFull;
         case ENAMETOOLONG:
         case EINVAL:
-            return kBadFileNameOrNumber;
+            return RuntimeErrors::BadFileNameOrNumber;
         case EILSEQ:
-            return kBadFileName;
+            return RuntimeErrors::BadFileName;
         case ENXIO:
         case ENODEV:
-            return kDeviceUnavailable;
+            return RuntimeErrors::DeviceUnavailable;
         case EIO:
 #ifdef ENOMEDIUM
         case ENOMEDIUM:
 #endif
-            return kDiskNotReady;
+            return RuntimeErrors::DiskNotReady;
         case EACCES:
         case EPERM:
         case EROFS:
-            return kPermissionDenied;
+            return RuntimeErrors::PermissionDenied;
         case EMFILE:
         case ENFILE:
-            return kTooManyFiles;
+            return RuntimeErrors::TooManyFiles;
         default:
-            return kPathFileAccessError;
+            return RuntimeErrors::PathFileAccessError;
     }
 }
 
@@ -378,42 +366,42 @@ short FileErrorMessage(short iNumber, const QString& sPath) {
     QString text;
     int style = MsgBox::OKOnly | MsgBox::Exclamation;
     switch (iNumber) {
-        case 52:
-        case 64:
+        case RuntimeErrors::BadFileNameOrNumber:
+        case RuntimeErrors::BadFileName:
             text = QCoreApplication::translate("FileAccess", "Filename is illegal.");
             break;
-        case 54:
+        case RuntimeErrors::BadFileMode:
             text = QCoreApplication::translate("FileAccess",
                                                "Can't open your file for that type of access.");
             break;
-        case 55:
+        case RuntimeErrors::FileAlreadyOpen:
             text = QCoreApplication::translate("FileAccess", "That file is already open : %1")
                        .arg(sPath);
             break;
-        case 57:
+        case RuntimeErrors::DiskFull:
             text = QCoreApplication::translate("FileAccess", "The disk is full.");
             break;
-        case 62:
+        case RuntimeErrors::InputPastEndOfFile:
             text = QCoreApplication::translate("FileAccess",
                                                "This file has a nonstandard end-of-file marker,"
                                                "or an attempt was made to read beyond "
                                                "the end-of-file marker.");
             break;
-        case 68:
+        case RuntimeErrors::DeviceUnavailable:
             text =
                 QCoreApplication::translate("FileAccess", "The device appears to be unavailable.");
             style = MsgBox::RetryCancel | MsgBox::Exclamation | MsgBox::DefaultButton2;
             break;
-        case 71:
+        case RuntimeErrors::DiskNotReady:
             text = QCoreApplication::translate("FileAccess", "The disk is not ready.");
             break;
-        case 76:
+        case RuntimeErrors::PathNotFound:
             text = QCoreApplication::translate("FileAccess", "Path doesn't exist.");
             break;
-        case 3204:
+        case RuntimeErrors::DatabaseAlreadyExists:
             text = QCoreApplication::translate("FileAccess", "Database already exists!");
             break;
-        case 32755:
+        case RuntimeErrors::DialogCancelled:
             return 3;
         default:
             text = QCoreApplication::translate("FileAccess", "Error = %1").arg(iNumber);
@@ -445,7 +433,7 @@ void WriteBytes(short fileNumber, const QByteArray& bytes) {
 QByteArray ReadAll(short fileNumber) {
     OpenFile& file = openFile(fileNumber);
     if (file.access != Access::ReadBytes) {
-        raiseFileError(kBadFileMode);
+        raiseFileError(RuntimeErrors::BadFileMode);
     }
     errno = 0;
     QByteArray bytes = file.device->readAll();
@@ -458,7 +446,7 @@ QByteArray ReadAll(short fileNumber) {
 void CloseFile(short fileNumber) {
     const auto found = openFiles().find(fileNumber);
     if (found == openFiles().end()) {
-        raiseFileError(kBadFileNameOrNumber);
+        raiseFileError(RuntimeErrors::BadFileNameOrNumber);
     }
     const std::unique_ptr<QFileDevice> device = std::move(found->second.device);
     const std::unique_ptr<FileReplacement> replacement = std::move(found->second.replacement);

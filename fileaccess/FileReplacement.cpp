@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr short kPathFileAccessError = 75;
-constexpr short kDiskFull = 57;
-
 [[noreturn]] void raiseSystemError(int systemError) {
     const short number = modUtility::FileErrorNumber(systemError);
     throw RuntimeError(number, RuntimeErrors::standardDescription(number));
@@ -102,7 +99,7 @@ void writeAllAt(int fd, const QByteArray& bytes, off_t offset) {
             raiseSystemError(errno);
         }
         if (written == 0) {
-            raiseNumber(kDiskFull);
+            raiseNumber(RuntimeErrors::DiskFull);
         }
         done += written;
     }
@@ -145,7 +142,7 @@ FileReplacement::FileReplacement(const QString& fullPath) {
     if (::fstatat(mFolder, mName.constData(), &old, 0) == 0) {
         if (!S_ISREG(old.st_mode)) {
             discard();
-            raiseNumber(kPathFileAccessError);
+            raiseNumber(RuntimeErrors::PathFileAccessError);
         }
         // A file the user may not write is not replaced either, even where the folder would
         // let a new file take its place.
@@ -222,7 +219,7 @@ void FileReplacement::commit() {
         } else if (mOld >= 0) {
             commitInPlace();
         } else {
-            raiseNumber(kPathFileAccessError);
+            raiseNumber(RuntimeErrors::PathFileAccessError);
         }
     } catch (...) {
         discard();
@@ -248,7 +245,7 @@ void FileReplacement::commitNewFile() {
             }
         }
         if (mNewName.isEmpty()) {
-            raiseNumber(kPathFileAccessError);
+            raiseNumber(RuntimeErrors::PathFileAccessError);
         }
     }
     if (::renameat(mFolder, mNewName.constData(), mFolder, mName.constData()) != 0) {
@@ -275,7 +272,7 @@ void FileReplacement::commitInPlace() {
         rlimit limit{};
         if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
             static_cast<rlim_t>(newSize) > limit.rlim_cur) {
-            raiseNumber(kDiskFull);
+            raiseNumber(RuntimeErrors::DiskFull);
         }
         if (::fallocate(mOld, FALLOC_FL_KEEP_SIZE, 0, newSize) != 0) {
             if (errno != EOPNOTSUPP && errno != ENOSYS) {

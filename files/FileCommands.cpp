@@ -20,8 +20,6 @@ namespace {
 
 const QString kProgramTitle = QStringLiteral("Lacewright");
 
-enum FileMenu : int { New = 0, Open = 1, Save = 2, SaveAs = 3, Print = 5, Exit = 7 };
-
 // The dialogs' flags: the file must exist, the path must exist, no read-only box (Open); ask
 // before overwriting, no read-only box, the path must exist (Save As).
 constexpr long kOpenFlags = 6148;
@@ -137,19 +135,19 @@ bool mayDiscard(frmLacewright& form) {
 bool fileCommand(frmLacewright& form, int index, const std::function<void()>& showPrintPreview,
                  ErrorTrap& trap) {
     switch (index) {
-        case New:
+        case FileItem::New:
             return trap.run([&] { return mayDiscard(form); }, [&] { return fileNew(form, trap); });
-        case Open:
+        case FileItem::Open:
             return trap.run([&] { return mayDiscard(form); }, [&] { return fileOpen(form, trap); });
-        case Save:
+        case FileItem::Save:
             return trap.run([&] {
                 if (mayReplace(form, form.filename())) {
                     form.subSaveFile(form.filename());
                 }
             });
-        case SaveAs:
+        case FileItem::SaveAs:
             return fileSaveAs(form, trap);
-        case Print:
+        case FileItem::Print:
             return !showPrintPreview || trap.run([&] { showPrintPreview(); });
         default:
             return true;
@@ -188,7 +186,7 @@ void mnuFILE_Click(frmLacewright& form, int index, const std::function<void()>& 
     ErrorTrap trap(QStringLiteral("mnuFILE"));
     const int remembered = MousePointer::Get();
     MousePointer::Set(MousePointer::Hourglass);
-    if (index == Exit) {
+    if (index == FileItem::Exit) {
         // Closing runs the close question; when the close goes ahead the unload step ends the
         // program. Either way the caption is not set again.
         trap.run([&] { form.close(); }, [&] { MousePointer::Set(remembered); });

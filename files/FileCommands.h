@@ -26,7 +26,7 @@ QString WheelFilter();
 // The path of a new wheel: "untitled.lwd" in the program folder.
 QString UntitledPath();
 
-// The File menu: 0 New, 1 Open, 2 Save, 3 Save As, 5 Print, 7 Exit.
+// The File menu: New, Open, Save, Save As, Print, Exit.
 void mnuFILE_Click(frmLacewright& form, int index, const std::function<void()>& showPrintPreview);
 // The save question; true when the caller may go on.
 bool PromptedSaveOK(frmLacewright& form);
@@ -35,7 +35,7 @@ void subSaveFile(frmLacewright& form, const QString& sFilename);
 
 }  // namespace FileCommands
 
-// Installs the File commands on the window: its File menu, writer and save question. Print (5)
+// Installs the File commands on the window: its File menu, writer and save question. Print
 // calls showPrintPreview and does nothing while it is empty. The window's other commands (Help
 // menu, unload step) stay as they are.
 void InstallFileCommands(frmLacewright& form, std::function<void()> showPrintPreview);

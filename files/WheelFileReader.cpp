@@ -7,6 +7,7 @@
 #include "errors/ErrorHandler.h"
 #include "errors/ErrorTrap.h"
 #include "files/WheelFile.h"
+#include "platform/AwkReader.h"
 #include "platform/MessageBox.h"
 #include "platform/MousePointer.h"
 
@@ -18,22 +19,22 @@ const QString kProgramTitle = QStringLiteral("Lacewright");
 
 QString ImportErrorText(int code) {
     switch (code) {
-        case 0:
+        case AwkReader::NoError:
             return QStringLiteral("No error detected");
-        case 1:
+        case AwkReader::FileNotFound:
             return QStringLiteral("The file specified by the FileName property can't be found.");
-        case 2:
+        case AwkReader::LineTooLong:
             return QStringLiteral(
                 "The file contains lines longer than 64k characters. In this case, Awk truncates "
                 "the line.");
-        case 3:
+        case AwkReader::ChangedLineTooLong:
             return QStringLiteral(
                 "Changing the current feld would make the current line longer than 64k "
                 "characters.");
-        case 4:
+        case AwkReader::SetFieldOutOfRange:
             return QStringLiteral(
                 "Setting a field that doesn't exist, i.e., smaller than zero or greater than NF.");
-        case 5:
+        case AwkReader::GetFieldOutOfRange:
             return QStringLiteral(
                 "Getting a field that doesn't exist, i.e., smaller than zero or greater than NF.");
         default:
@@ -94,7 +95,7 @@ void WheelFileReader::refuse() {
 void WheelFileReader::giveUp() {
     ErrorTrap trap(QStringLiteral("vsaLACEWRIGHT_Scan"));
     if (mForm.listIndex(1) == -1) {
-        trap.run([&] { mForm.mnuFILE_Click(0); }, [&] { mForm.setChanged(false); });
+        trap.run([&] { mForm.mnuFILE_Click(FileItem::New); }, [&] { mForm.setChanged(false); });
     }
 }
 

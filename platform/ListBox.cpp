@@ -8,10 +8,9 @@
 
 namespace {
 
-constexpr long InvalidPropertyArrayIndex = 381;
-
 [[noreturn]] void raiseInvalidIndex() {
-    throw RuntimeError(InvalidPropertyArrayIndex, QStringLiteral("Invalid property array index"));
+    throw RuntimeError(RuntimeErrors::InvalidPropertyArrayIndex,
+                       QStringLiteral("Invalid property array index"));
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ void SaveSetting(const QString& appName, const QString& section, const QString& 
     settings->setValue(address(section, key), value);
     settings->sync();
     if (settings->status() != QSettings::NoError) {
-        throw RuntimeError(75, QStringLiteral("Path/File access error"));
+        throw RuntimeError(RuntimeErrors::PathFileAccessError,
+                           QStringLiteral("Path/File access error"));
     }
 }
 

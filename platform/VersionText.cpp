@@ -3,6 +3,14 @@
 #include "platform/SystemServices.h"
 
 namespace modUtility {
+namespace {
+
+// The build passes the project's version numbers in, so that they are written down once.
+constexpr int kVersionMajor = LW_VERSION_MAJOR;
+constexpr int kVersionMinor = LW_VERSION_MINOR;
+constexpr int kVersionRevision = LW_VERSION_REVISION;
+
+}  // namespace
 
 QString VersionText(int major, int minor, int revision) {
     return QStringLiteral("version %1.%2.%3")

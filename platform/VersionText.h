@@ -6,12 +6,8 @@
 
 namespace modUtility {
 
-// The program's version numbers.
-constexpr int kVersionMajor = 96;
-constexpr int kVersionMinor = 9;
-constexpr int kVersionRevision = 3;
-
-// "version 96.09.003": minor at least two digits, revision at least three.
+// "version 96.09.003": minor at least two digits, revision at least three. Without arguments,
+// the program's own version, which is the project's version in the build.
 QString VersionText();
 QString VersionText(int major, int minor, int revision);
 

@@ -8,10 +8,9 @@
 #include <algorithm>
 
 namespace {
-constexpr long kPrinterError = 482;
 
 [[noreturn]] void printerError(const QString& reason) {
-    throw RuntimeError(kPrinterError, QStringLiteral("Printer error: ") + reason);
+    throw RuntimeError(RuntimeErrors::PrinterError, QStringLiteral("Printer error: ") + reason);
 }
 
 // The page layout with the printer's own margins, the ones it cannot print on.

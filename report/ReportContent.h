@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/Pictures.h"
+
 #include <QIcon>
 #include <QString>
 
@@ -19,8 +21,8 @@ struct ReportContent {
     QString rimMeasurement2Caption;  // the tag text of txtBOX(8)
     std::array<QString, 11> result;
     QString statusText;
-    int hubPictureNumber = 19;
-    int rimPictureNumber = 22;
+    int hubPictureNumber = Pictures::FrontHub;
+    int rimPictureNumber = Pictures::RimDiameters;
     QString filename;  // msFilename
 };
 

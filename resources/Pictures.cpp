@@ -41,8 +41,6 @@ struct PictureEntry {
     QSize logicalSize;
 };
 
-constexpr QSize DiagramSize(351, 261);
-
 const PictureEntry kPictures[] = {
     {FrontHub, ":/pictures/hub-front.svg", DiagramSize},
     {RearHub, ":/pictures/hub-rear.svg", DiagramSize},
@@ -53,7 +51,8 @@ const PictureEntry kPictures[] = {
     {AppIcon, ":/pictures/icon.svg", QSize(256, 256)},
 };
 
-// The sizes a window manager asks for; the larger desktop icons are files of their own.
+// The sizes a window manager asks for, 24 among them; these are drawn, not read from the
+// desktop icons' files (DesktopIconSizes).
 constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64};
 
 const PictureEntry& entryFor(int number) {

@@ -30,7 +30,10 @@ inline const QColor WheelPaper(239, 239, 239);
 constexpr int SpokePicture = 101;  // a straight-gauge and a double-butted spoke
 constexpr int AppIcon = 102;       // the window icon
 
-// Logical size of a picture (351 × 261 for the diagrams, 369 × 423 for the wheel ...).
+// The logical size of the hub and rim diagrams, and of the panels that show them.
+inline constexpr QSize DiagramSize(351, 261);
+
+// Logical size of a picture (DiagramSize for the diagrams, 369 × 423 for the wheel ...).
 QSize LogicalSize(int number);
 
 // Makes sure the picture exists, without reading its drawing: run-time error 481 "Invalid
@@ -51,11 +54,13 @@ void setCacheFolder(const QString& folder);
 // Paints the picture stretched into a rectangle of the painter's device, at its resolution.
 void Paint(QPainter& painter, int number, const QRectF& target);
 
-// The sizes of the desktop icons kept as PNG files beside the drawing (resources/icons).
-inline constexpr int DesktopIconSizes[] = {16, 32, 48, 64, 128, 256};
+// The sizes of the desktop icons kept as PNG files beside the drawing (resources/icons); the
+// build gives the list it installs.
+inline constexpr int DesktopIconSizes[] = {LW_DESKTOP_ICON_SIZES};
 
-// The window icon, offered at the sizes a window manager uses (16 to 64), each drawn when it
-// is first asked for; any other size is drawn on request.
+// The window icon, offered at the sizes a window manager uses (16 to 64, a list of its own
+// beside the desktop icons'), each drawn when it is first asked for; any other size is drawn
+// on request.
 QIcon WindowIcon();
 
 }  // namespace Pictures

@@ -27,17 +27,17 @@ void mnuHELP_Click(frmLacewright& form, int index) {
     ErrorTrap trap(QStringLiteral("mnuHELP"));
     CommonDialog& dialog = form.CMDialog();
     switch (index) {
-        case Contents:
+        case HelpItem::Contents:
             trap.run([&] { dialog.HelpFile = AppHelp::HelpFile(); },
                      [&] { dialog.HelpCommand = HelpWindow::Contents; },
                      [&] { dialog.ShowHelp(); });
             return;
-        case Support:
+        case HelpItem::Support:
             trap.run([&] { dialog.HelpFile = AppHelp::HelpFile(); },
                      [&] { dialog.HelpCommand = HelpWindow::Topic; },
                      [&] { dialog.HelpContext = SupportTopic; }, [&] { dialog.ShowHelp(); });
             return;
-        case About:
+        case HelpItem::About:
             trap.run([&] { showAbout(form); });
             return;
         default:

@@ -8,10 +8,9 @@ class QWidget;
 // that closes the help window at exit.
 namespace HelpMenu {
 
-enum Entry : int { Contents = 0, Support = 1, About = 3 };
 inline constexpr long SupportTopic = 13;
 
-// mnuHELP_Click: 0 contents, 1 the support topic, 3 the About box (modal).
+// mnuHELP_Click: the contents, the support topic, the About box (modal).
 void mnuHELP_Click(frmLacewright& form, int index);
 
 // F1: the topic of the control (or of the nearest control holding it); the contents when it

@@ -1,6 +1,6 @@
 #include "shell/MainWindowSteps.h"
 
-#include "calc/WheelAnalysis.h"
+#include "calc/clsLacewright.h"
 #include "document/frmLacewright.h"
 #include "errors/ErrorTrap.h"
 #include "files/FileCommands.h"
@@ -32,8 +32,6 @@ QSize designedSize(frmLacewright& form) {
     }
     return form.frameGeometry().size();
 }
-
-constexpr int kFileNew = 0;
 
 }  // namespace
 
@@ -109,7 +107,7 @@ void Form_Load(frmLacewright& form, const QString& commandLine, int componentVer
                 // A file the reader refuses starts a new wheel by itself: the window holds none.
                 (void)OpenWheelFile(form, form.filename());
             } else {
-                form.mnuFILE_Click(kFileNew);
+                form.mnuFILE_Click(FileItem::New);
             }
             form.setChanged(false);
         },

@@ -27,8 +27,8 @@ constexpr Side kRight{44, 37.5, 3, 2.0, 120};
 // results of each side, then the status text and the flag.
 void FullRecalculation(benchmark::State& state) {
     clsLacewright calculator;
-    calculator.SpokeHoleDiameter(2.4);
-    calculator.ModulasOfElasticity(21000);
+    calculator.SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+    calculator.ModulasOfElasticity(calc::kModulusOfElasticity);
     for (auto _ : state) {
         const double centers[2] = {
             calculator.CenterToFlange(kOverLocknuts, kLeft.locknutToFlange),
@@ -63,9 +63,9 @@ void BareFormulas(benchmark::State& state) {
             const double C = centers[index++];
             const double length = std::sqrt(rim / 2 * (rim / 2) + F / 2 * (F / 2) + C * C -
                                             rim * F / 2 * std::cos(angle)) -
-                                  2.4 / 2;
+                                  calc::kSpokeHoleDiameter / 2;
             const double d = side.spokeDiameter;
-            const double elasticity = kPi * (d / 2 * (d / 2)) * 21000 / length;
+            const double elasticity = kPi * (d / 2 * (d / 2)) * calc::kModulusOfElasticity / length;
             benchmark::DoNotOptimize(side.tension / elasticity);
             benchmark::DoNotOptimize(F / 2 * std::sin(angle) * kPi / 180 *
                                      (static_cast<double>(kSpokeCount) / 2) * (F / 2) * elasticity /

@@ -15,8 +15,8 @@ namespace {
 class ShownWindow {
 public:
     ShownWindow() {
-        mForm.calculator().SpokeHoleDiameter(2.4);
-        mForm.calculator().ModulasOfElasticity(21000);
+        mForm.calculator().SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+        mForm.calculator().ModulasOfElasticity(calc::kModulusOfElasticity);
         mForm.setPDecimals(2);
         for (int list = 1; list <= 4; ++list) {
             mForm.setListIndex(list, WorkedExample::ListPosition);

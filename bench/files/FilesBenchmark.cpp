@@ -46,15 +46,15 @@ struct Bench {
                 std::abort();
             }
         }
-        form.calculator().SpokeHoleDiameter(2.4);
-        form.calculator().ModulasOfElasticity(21000);
+        form.calculator().SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+        form.calculator().ModulasOfElasticity(calc::kModulusOfElasticity);
         form.setPDecimals(2);
         InstallFileCommands(form, {});
         CommonDialog::setHook([this](CommonDialog& dialog, CommonDialog::Kind) {
             dialog.FileName = paths[next];
             return true;
         });
-        form.mnuFILE_Click(0);
+        form.mnuFILE_Click(FileItem::New);
         form.show();
         QApplication::processEvents();
     }
@@ -63,7 +63,7 @@ struct Bench {
     void openNext() {
         next = 1 - next;
         form.setChanged(false);
-        form.mnuFILE_Click(1);
+        form.mnuFILE_Click(FileItem::Open);
         if (form.filename() != paths[next] || form.statusIsError()) {
             std::fprintf(stderr, "not opened: %s\n", qPrintable(form.statusText()));
             std::abort();
@@ -89,7 +89,7 @@ void SaveFromWindow(benchmark::State& state) {
     b.openNext();
     for (auto _ : state) {
         b.form.setChanged(true);
-        b.form.mnuFILE_Click(2);
+        b.form.mnuFILE_Click(FileItem::Save);
         if (b.form.changed()) {
             std::abort();
         }

@@ -17,8 +17,8 @@ const QString kNoErrors = QStringLiteral("No Errors in calculations");
 // The calculator as the main window sets it up.
 clsLacewright loadedCalculator() {
     clsLacewright calculator;
-    calculator.SpokeHoleDiameter(2.4);
-    calculator.ModulasOfElasticity(21000);
+    calculator.SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+    calculator.ModulasOfElasticity(calc::kModulusOfElasticity);
     return calculator;
 }
 
@@ -225,7 +225,8 @@ void SpokeCalculatorTest::freshCalculatorTakesNothingOff() {
 void SpokeCalculatorTest::radialLacing() {
     clsLacewright calculator = loadedCalculator();
     const double D = 601, F = 44, C = 30.5;
-    const double reduced = std::sqrt((D - F) / 2 * ((D - F) / 2) + C * C) - 2.4 / 2;
+    const double reduced =
+        std::sqrt((D - F) / 2 * ((D - F) / 2) + C * C) - calc::kSpokeHoleDiameter / 2;
     QVERIFY(std::abs(calculator.SpokeLength(D, F, C, 0, 32) - reduced) < 1e-9);
     QCOMPARE(calculator.TorsionalStiffness(F, 0, 32, 184.3), 0.0);
     QVERIFY(!calculator.Error());

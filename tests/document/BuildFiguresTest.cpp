@@ -104,15 +104,15 @@ void BuildFiguresTest::shownAsTheTooltipOnHover() {
 }
 
 void BuildFiguresTest::followTheDecimals_data() {
-    QTest::addColumn<int>("menuItem");  // Options: 0 more, 1 fewer decimal places
+    QTest::addColumn<int>("menuItem");  // of the Options menu
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("right");
-    QTest::newRow("one fewer") << 1
+    QTest::newRow("one fewer") << int(OptionsItem::DecreaseDecimals)
                                << "Order 293 mm (2-mm series: 292). Bracing angle 5.9°. Balanced "
                                   "left tension for 110.0 kg right: 54.3 kg."
                                << "Order 291 mm (2-mm series: 292). Bracing angle 2.9°. Balanced "
                                   "left tension for 110.0 kg right: 54.3 kg.";
-    QTest::newRow("one more") << 0
+    QTest::newRow("one more") << int(OptionsItem::IncreaseDecimals)
                               << "Order 293 mm (2-mm series: 292). Bracing angle 5.947°. Balanced "
                                  "left tension for 110.000 kg right: 54.320 kg."
                               << "Order 291 mm (2-mm series: 292). Bracing angle 2.933°. Balanced "

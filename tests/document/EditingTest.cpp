@@ -180,9 +180,9 @@ void EditingTest::inputLimits() {
     box->setSelStart(0);
     box->setSelLength(2);
     QApplication::clipboard()->setText(clipboard);
-    openMenu(1);
-    QVERIFY(form().mnuEDIT(4)->isEnabled());
-    form().mnuEDIT(4)->trigger();
+    openMenu(MainMenu::Edit);
+    QVERIFY(form().mnuEDIT(EditItem::Paste)->isEnabled());
+    form().mnuEDIT(EditItem::Paste)->trigger();
     QCOMPARE(box->Text().size(), limit);
     QVERIFY(box->Text().startsWith(start));
 }
@@ -277,7 +277,7 @@ void EditingTest::movingToAnotherPageLeavesOtherBoxesAlone() {
     mFixture->typeInto(3, QStringLiteral("44"));
     mFixture->focusInput(7);
     QCOMPARE(form().inputText(3), QStringLiteral("44.0"));
-    form().mnuOPTIONS(0)->trigger();
+    form().mnuOPTIONS(OptionsItem::IncreaseDecimals)->trigger();
     form().setChanged(false);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), form().cmdHUB());
@@ -328,7 +328,7 @@ void EditingTest::leavingReformats() {
     QFETCH(QString, text);
     QFETCH(QString, after);
     QFETCH(bool, changed);
-    form().mnuOPTIONS(0)->trigger();
+    form().mnuOPTIONS(OptionsItem::IncreaseDecimals)->trigger();
     form().setInputText(9, text);
     mFixture->focusInput(9);
     form().setChanged(false);
@@ -415,8 +415,10 @@ void EditingTest::editMenuStates() {
     form().txtBOX(1)->setSelStart(0);
     form().txtBOX(1)->setSelLength(1);
     QApplication::clipboard()->setText(QStringLiteral("y"));
-    openMenu(1);
-    for (int item : {0, 2, 3, 4, 5, 7}) {
+    openMenu(MainMenu::Edit);
+    using namespace EditItem;
+    const EditItem::Index items[] = {Undo, Cut, Copy, Paste, Delete, SelectAll};
+    for (EditItem::Index item : items) {
         QVERIFY(form().mnuEDIT(item)->isEnabled());
     }
     form().setInputText(4, QStringLiteral("19.5"));
@@ -435,8 +437,7 @@ void EditingTest::editMenuStates() {
         }
     }
     QApplication::clipboard()->setText(clipboard);
-    openMenu(1);
-    const int items[] = {0, 2, 3, 4, 5, 7};
+    openMenu(MainMenu::Edit);
     for (int i = 0; i < 6; ++i) {
         QVERIFY2(form().mnuEDIT(items[i])->isEnabled() == (enabled.at(i) == QLatin1Char('1')),
                  qPrintable(form().mnuEDIT(items[i])->text()));
@@ -445,18 +446,20 @@ void EditingTest::editMenuStates() {
 
 void EditingTest::saveFollowsTheChangedFlag() {
     mFixture->focusInput(4);
-    openMenu(0);
-    QVERIFY(!form().mnuFILE(2)->isEnabled());
+    openMenu(MainMenu::File);
+    QVERIFY(!form().mnuFILE(FileItem::Save)->isEnabled());
     QTest::keyClick(form().txtBOX(4)->widget(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(mFixture->fileCommands().isEmpty());
     QCOMPARE(form().inputText(4), QString());
     QTest::keyClick(form().txtBOX(4)->widget(), Qt::Key_5);
-    QVERIFY(!form().mnuFILE(2)->isEnabled());  // states change only when the menu opens
-    openMenu(0);
-    QVERIFY(form().mnuFILE(2)->isEnabled());
+    QVERIFY(
+        !form().mnuFILE(FileItem::Save)->isEnabled());  // states change only when the menu opens
+    openMenu(MainMenu::File);
+    QVERIFY(form().mnuFILE(FileItem::Save)->isEnabled());
     QTest::keyClick(form().txtBOX(4)->widget(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(mFixture->fileCommands(), QList<int>{2});
-    for (int item : {0, 1, 3, 5, 7}) {
+    QCOMPARE(mFixture->fileCommands(), QList<int>{FileItem::Save});
+    for (FileItem::Index item :
+         {FileItem::New, FileItem::Open, FileItem::SaveAs, FileItem::Print, FileItem::Exit}) {
         QVERIFY(form().mnuFILE(item)->isEnabled());
     }
 }
@@ -502,7 +505,7 @@ void EditingTest::paste() {
     }
     QApplication::clipboard()->setText(clipboard);
     form().setChanged(false);
-    openMenu(1);
+    openMenu(MainMenu::Edit);
     QTest::keyClick(form().txtBOX(index)->widget(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(form().inputText(index), after);
     QVERIFY(form().changed());
@@ -557,8 +560,8 @@ void EditingTest::pasteOfAnOverflowingNumberIsReported() {
     QApplication::clipboard()->setText(QStringLiteral("1e99999"));
     mFixture->boxes().answer(MsgBox::Ignore);
     if (editMenu) {
-        openMenu(1);
-        form().mnuEDIT(4)->trigger();
+        openMenu(MainMenu::Edit);
+        form().mnuEDIT(EditItem::Paste)->trigger();
     } else {
         QTest::keyClick(form().txtBOX(6)->widget(), Qt::Key_Insert, Qt::ShiftModifier);
     }
@@ -575,15 +578,15 @@ void EditingTest::pasteOfAnOverflowingNumberIsReported() {
 void EditingTest::cutOnAResultBoxCopiesOnly() {
     form().setInputText(4, QStringLiteral("19.5"));
     mFixture->focusInput(4);
-    openMenu(1);  // Cut enabled by the selection in the input
-    QVERIFY(form().mnuEDIT(2)->isEnabled());
+    openMenu(MainMenu::Edit);  // Cut enabled by the selection in the input
+    QVERIFY(form().mnuEDIT(EditItem::Cut)->isEnabled());
     mFixture->focusResult(6);
     const QString rim = form().resultText(6);
     QApplication::clipboard()->setText(QStringLiteral("kept"));
     QTest::keyClick(form().txtVALUE(6)->widget(), Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
     QCOMPARE(form().resultText(6), rim);
-    QVERIFY(!form().mnuEDIT(2)->isEnabled());
+    QVERIFY(!form().mnuEDIT(EditItem::Cut)->isEnabled());
     // Copy is what the menu offers there.
     QTest::keyClick(form().txtVALUE(6)->widget(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), rim);
@@ -596,7 +599,7 @@ void EditingTest::menuShortcutsComeFirst() {
     // Ctrl+A is Save As.
     form().txtBOX(4)->setSelStart(0);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(mFixture->fileCommands(), QList<int>{3});
+    QCOMPARE(mFixture->fileCommands(), QList<int>{FileItem::SaveAs});
     QCOMPARE(form().txtBOX(4)->SelLength(), 0);
     // Before the Edit menu was opened, Del is the box's own key.
     QTest::keyClick(box, Qt::Key_Delete);
@@ -604,26 +607,26 @@ void EditingTest::menuShortcutsComeFirst() {
     // With a selection Delete is enabled, so Del runs it; with none it is the box's key again,
     // whatever an earlier opening of the menu left.
     form().txtBOX(4)->setSelLength(1);
-    openMenu(1);
-    QVERIFY(form().mnuEDIT(5)->isEnabled());
+    openMenu(MainMenu::Edit);
+    QVERIFY(form().mnuEDIT(EditItem::Delete)->isEnabled());
     QTest::keyClick(box, Qt::Key_Delete);
     QCOMPARE(form().inputText(4), QStringLiteral(".5"));
     QTest::keyClick(box, Qt::Key_Delete);
     QCOMPARE(form().inputText(4), QStringLiteral("5"));
-    QVERIFY(!form().mnuEDIT(5)->isEnabled());
+    QVERIFY(!form().mnuEDIT(EditItem::Delete)->isEnabled());
 }
 
 void EditingTest::selectAllAndUndo() {
     form().setInputText(1, QStringLiteral("first line\nsecond line\n"));
     mFixture->focusInput(1);
-    openMenu(1);
-    form().mnuEDIT(7)->trigger();
+    openMenu(MainMenu::Edit);
+    form().mnuEDIT(EditItem::SelectAll)->trigger();
     QCOMPARE(form().txtBOX(1)->SelText(), form().inputText(1));
     QCOMPARE(form().txtBOX(1)->SelLength(), form().inputText(1).size());
 
     mFixture->typeInto(6, QStringLiteral("130"));
-    openMenu(1);
-    QVERIFY(form().mnuEDIT(0)->isEnabled());
+    openMenu(MainMenu::Edit);
+    QVERIFY(form().mnuEDIT(EditItem::Undo)->isEnabled());
     markResult();
     QTest::keyClick(form().txtBOX(6)->widget(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(form().inputText(6), QString());

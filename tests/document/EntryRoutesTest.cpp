@@ -431,7 +431,7 @@ void EntryRoutesTest::menuBarDoesNotLeaveTheBox() {
     form().txtBOX(6)->setSelLength(1);
     form().setChanged(false);
     QMenuBar* bar = form().menuBar();
-    QMenu* edit = form().mnuMAIN(1);
+    QMenu* edit = form().mnuMAIN(MainMenu::Edit);
     if (way == QLatin1String("access key")) {
         QTest::keyClick(box(6), Qt::Key_E, Qt::AltModifier);
         QTRY_VERIFY(edit->isVisible());
@@ -445,7 +445,7 @@ void EntryRoutesTest::menuBarDoesNotLeaveTheBox() {
     } else {
         QMenu* opened = edit;
         if (way == QLatin1String("file")) {
-            opened = form().mnuMAIN(0);
+            opened = form().mnuMAIN(MainMenu::File);
             QTest::keyClick(box(6), Qt::Key_F, Qt::AltModifier);
         } else {
             const QRect title = bar->actionGeometry(edit->menuAction());
@@ -529,11 +529,11 @@ void EntryRoutesTest::saveShortcutFollowsTheChangedFlag() {
     QCOMPARE(mFixture->fileCommands(), QList<int>());
     QTest::keyClicks(box(4), QStringLiteral("5"));
     QTest::keyClick(box(4), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(mFixture->fileCommands(), QList<int>{2});
+    QCOMPARE(mFixture->fileCommands(), QList<int>{FileItem::Save});
     // Also from a list.
     mFixture->focus(form().cboBOX(2)->widget());
     QTest::keyClick(form().cboBOX(2)->widget(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(mFixture->fileCommands(), (QList<int>{2, 2}));
+    QCOMPARE(mFixture->fileCommands(), (QList<int>{FileItem::Save, FileItem::Save}));
 }
 
 void EntryRoutesTest::modeAccessKeysFromAnyPage_data() {

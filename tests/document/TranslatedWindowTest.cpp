@@ -74,8 +74,8 @@ void TranslatedWindowTest::textsAreTranslated() {
     frmLacewright& f = fixture.form();
     fixture.typeWorkedExample();
     const QHash<QString, QString> shown = {
-        {"File menu", f.mnuMAIN(0)->title()},
-        {"Save As", f.mnuFILE(3)->text()},
+        {"File menu", f.mnuMAIN(MainMenu::File)->title()},
+        {"Save As", f.mnuFILE(FileItem::SaveAs)->text()},
         {"caption of txtBOX(7)", f.inputCaption(7)},
         {"hub button", f.cmdHUB()->text()},
         {"status", f.statusText()},
@@ -87,17 +87,17 @@ void TranslatedWindowTest::textsAreTranslated() {
 void TranslatedWindowTest::menusAreToldApartByTheirTranslatedCaptions() {
     WindowFixture fixture;
     frmLacewright& f = fixture.form();
-    f.mnuMAIN_Click(0);
-    QVERIFY(!f.mnuFILE(2)->isEnabled());
+    f.mnuMAIN_Click(MainMenu::File);
+    QVERIFY(!f.mnuFILE(FileItem::Save)->isEnabled());
     fixture.typeInto(2, QStringLiteral("44"));
-    f.mnuMAIN_Click(0);
-    QVERIFY(f.mnuFILE(2)->isEnabled());
+    f.mnuMAIN_Click(MainMenu::File);
+    QVERIFY(f.mnuFILE(FileItem::Save)->isEnabled());
     fixture.focusResult(0);
-    f.mnuMAIN_Click(1);
-    QVERIFY(f.mnuEDIT(7)->isEnabled());
+    f.mnuMAIN_Click(MainMenu::Edit);
+    QVERIFY(f.mnuEDIT(EditItem::SelectAll)->isEnabled());
     fixture.focus(f.cmdHUB());
-    f.mnuMAIN_Click(1);
-    QVERIFY(!f.mnuEDIT(7)->isEnabled());
+    f.mnuMAIN_Click(MainMenu::Edit);
+    QVERIFY(!f.mnuEDIT(EditItem::SelectAll)->isEnabled());
 }
 
 void TranslatedWindowTest::modesFollowTheTranslatedCaptions() {

@@ -12,8 +12,8 @@
 
 WindowFixture::WindowFixture() : mForm(std::make_unique<frmLacewright>()) {
     frmLacewright& f = *mForm;
-    f.calculator().SpokeHoleDiameter(2.4);
-    f.calculator().ModulasOfElasticity(21000);
+    f.calculator().SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+    f.calculator().ModulasOfElasticity(calc::kModulusOfElasticity);
     f.setPDecimals(1);
     for (int index = 1; index <= 10; ++index) {
         f.setInputText(index, QString());
@@ -67,7 +67,7 @@ void WindowFixture::pick(int list, int position) {
 }
 
 void WindowFixture::typeWorkedExample() {
-    mForm->mnuOPTIONS(0)->trigger();  // two decimal places
+    mForm->mnuOPTIONS(OptionsItem::IncreaseDecimals)->trigger();  // two decimal places
     for (int index : {6, 4, 5, 2, 3, 7, 8, 9, 10}) {
         typeInto(index, WorkedExample::Inputs.at(index - 2));
     }

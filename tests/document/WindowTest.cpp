@@ -171,7 +171,7 @@ void WindowTest::runtimeErrorEndsThePass() {
     QCOMPARE(mFixture->boxes().boxes().size(), answers.size());
     for (const TestSupport::Box& box : mFixture->boxes().boxes()) {
         QVERIFY2(box.text.contains(QStringLiteral("subCalculate")), qPrintable(box.text));
-        QVERIFY(box.text.contains(QStringLiteral("381")));
+        QVERIFY(box.text.contains(QString::number(RuntimeErrors::InvalidPropertyArrayIndex)));
     }
     // Steps before the failure wrote in the new format; the later ones kept their texts.
     QCOMPARE(
@@ -219,8 +219,8 @@ void WindowTest::pendingFailureShowsOnTheNextPass() {
 
 void WindowTest::hiddenWindowOnlyRefreshesStatus() {
     frmLacewright hidden;
-    hidden.calculator().SpokeHoleDiameter(2.4);
-    hidden.calculator().ModulasOfElasticity(21000);
+    hidden.calculator().SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+    hidden.calculator().ModulasOfElasticity(calc::kModulusOfElasticity);
     hidden.setPDecimals(2);
     for (int list = 1; list <= 4; ++list) {
         hidden.setListIndex(list, 2);
@@ -269,10 +269,10 @@ void WindowTest::decimals() {
     f.setChanged(false);
     f.setPDecimals(adjust);
     for (int i = 0; i < increases; ++i) {
-        f.mnuOPTIONS(0)->trigger();
+        f.mnuOPTIONS(OptionsItem::IncreaseDecimals)->trigger();
     }
     for (int i = 0; i < decreases; ++i) {
-        f.mnuOPTIONS(1)->trigger();
+        f.mnuOPTIONS(OptionsItem::DecreaseDecimals)->trigger();
     }
     QCOMPARE(int(f.decimals()), decimals);
     QCOMPARE(f.format(), format);
@@ -306,12 +306,12 @@ void WindowTest::hubButtonToggles() {
     QTest::mouseClick(f.cmdHUB(), Qt::LeftButton);
     QVERIFY(!f.pHub());
     QCOMPARE(f.cmdHUB()->text(), QStringLiteral("&Rear"));
-    QCOMPARE(f.hubPictureNumber(), 20);
+    QCOMPARE(f.hubPictureNumber(), Pictures::RearHub);
     QVERIFY(f.changed());
     QTest::mouseClick(f.cmdHUB(), Qt::LeftButton);
     QVERIFY(f.pHub());
     QCOMPARE(f.cmdHUB()->text(), QStringLiteral("F&ront"));
-    QCOMPARE(f.hubPictureNumber(), 19);
+    QCOMPARE(f.hubPictureNumber(), Pictures::FrontHub);
     QVERIFY(f.changed());
 }
 
@@ -327,7 +327,7 @@ void WindowTest::rimButtonSwitchesRuleLabelsAndHelp() {
     QCOMPARE(f.cmdRIM()->text(), QStringLiteral("C&ircumference"));
     QCOMPARE(f.inputCaption(7), QStringLiteral("Depth to nipple:"));
     QCOMPARE(f.inputCaption(8), QStringLiteral("Circumference:"));
-    QCOMPARE(f.rimPictureNumber(), 21);
+    QCOMPARE(f.rimPictureNumber(), Pictures::RimCircumference);
     // The rim diameter follows the new rule at once: 1000 / pi - 2 * 10.
     QCOMPARE(f.resultText(6), QStringLiteral("298.3"));
     for (const QWidget* w : {f.txtBOX(7)->widget(), f.txtBOX(8)->widget(), f.txtVALUE(6)->widget(),
@@ -390,12 +390,16 @@ void WindowTest::diagramFollowsTheLastMode_data() {
     QTest::addColumn<bool>("rim");
     QTest::addColumn<QList<bool>>("modes");
     QTest::addColumn<int>("picture");
-    QTest::newRow("rear hub") << false << QList<bool>{false} << 20;
-    QTest::newRow("rear hub, front again") << false << QList<bool>{false, true} << 19;
-    QTest::newRow("front, rear, rear") << false << QList<bool>{true, false, false} << 20;
-    QTest::newRow("circumference") << true << QList<bool>{true} << 21;
-    QTest::newRow("circumference, diameters") << true << QList<bool>{true, false} << 22;
-    QTest::newRow("diameters, circumference twice") << true << QList<bool>{false, true, true} << 21;
+    QTest::newRow("rear hub") << false << QList<bool>{false} << int(Pictures::RearHub);
+    QTest::newRow("rear hub, front again")
+        << false << QList<bool>{false, true} << int(Pictures::FrontHub);
+    QTest::newRow("front, rear, rear")
+        << false << QList<bool>{true, false, false} << int(Pictures::RearHub);
+    QTest::newRow("circumference") << true << QList<bool>{true} << int(Pictures::RimCircumference);
+    QTest::newRow("circumference, diameters")
+        << true << QList<bool>{true, false} << int(Pictures::RimDiameters);
+    QTest::newRow("diameters, circumference twice")
+        << true << QList<bool>{false, true, true} << int(Pictures::RimCircumference);
 }
 
 void WindowTest::diagramFollowsTheLastMode() {
@@ -414,7 +418,7 @@ void WindowTest::diagramFollowsTheLastMode() {
     }
     const ElasticPanel* page = fresh.vseLACEWRIGHT(rim ? 2 : 1);
     const QImage expected =
-        Pictures::Render(picture, QSize(351, 261), fresh.devicePixelRatioF()).toImage();
+        Pictures::Render(picture, Pictures::DiagramSize, fresh.devicePixelRatioF()).toImage();
     QCOMPARE(page->Picture().toImage(), expected);
     QCOMPARE(rim ? fresh.rimPictureNumber() : fresh.hubPictureNumber(), picture);
 }
@@ -431,8 +435,8 @@ void WindowTest::freshWindow() {
     }
     QVERIFY(fresh.pHub());
     QVERIFY(!fresh.pRim());
-    QCOMPARE(fresh.hubPictureNumber(), 19);
-    QCOMPARE(fresh.rimPictureNumber(), 22);
+    QCOMPARE(fresh.hubPictureNumber(), Pictures::FrontHub);
+    QCOMPARE(fresh.rimPictureNumber(), Pictures::RimDiameters);
     QVERIFY(!fresh.vseLACEWRIGHT(1)->Picture().isNull());
     QVERIFY(!fresh.vseLACEWRIGHT(3)->Picture().isNull());
     QCOMPARE(fresh.vsiLacewright()->Caption(),

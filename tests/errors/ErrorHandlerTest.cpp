@@ -2,6 +2,7 @@
 #include "errors/ErrorLog.h"
 #include "platform/MessageBox.h"
 #include "platform/MousePointer.h"
+#include "platform/RuntimeError.h"
 #include "platform/SystemServices.h"
 #include "tests/support/TestSupport.h"
 
@@ -98,7 +99,7 @@ void ErrorHandlerTest::answers() {
     TestSupport::ScriptedMessageBoxes boxes;
     boxes.answer(answer);
     MousePointer::Set(MousePointer::Hourglass);
-    QCOMPARE(modUtility::HandleError(6, "Overflow", "subCalculate"), retry);
+    QCOMPARE(modUtility::HandleError(RuntimeErrors::Overflow, "Overflow", "subCalculate"), retry);
     QCOMPARE(MousePointer::Get(), int(MousePointer::Default));
     QVERIFY(environment.readFile("error.log").contains(responseLine));
     QVERIFY(!environment.programEnded());
@@ -110,7 +111,7 @@ void ErrorHandlerTest::abortEndsTheProgramAfterLogging() {
     boxes.answer(MsgBox::Abort);
     bool ended = false;
     try {
-        modUtility::HandleError(13, "Type mismatch", "Load");
+        modUtility::HandleError(RuntimeErrors::TypeMismatch, "Type mismatch", "Load");
     } catch (const SystemServices::ProgramEnded&) {
         ended = true;
     }
@@ -137,7 +138,8 @@ void ErrorHandlerTest::logRecordIsExact() {
     QFETCH(QByteArray, processorLines);
     TestSupport::Environment environment;
     SystemServices::setSystemInfo([processors] { return machine(processors); });
-    const QString message = modUtility::ErrorMessageText(9, "Error in Parser", "Import Parser");
+    const QString message = modUtility::ErrorMessageText(RuntimeErrors::SubscriptOutOfRange,
+                                                         "Error in Parser", "Import Parser");
     modUtility::WriteErrorLog(message, MsgBox::Ignore);
     const QByteArray expected = "Windows95\r\n" + processorLines +
                                 "Lacewright version 96.09.003\r\n"
@@ -175,7 +177,9 @@ void ErrorHandlerTest::unwritableLogShowsFallback() {
     TestSupport::ScriptedMessageBoxes boxes;
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), environment.path("error.log")));
     boxes.answer({MsgBox::Retry, MsgBox::OK});
-    QCOMPARE(modUtility::HandleError(11, "Division by zero", "subCalculate"), true);
+    QCOMPARE(
+        modUtility::HandleError(RuntimeErrors::DivisionByZero, "Division by zero", "subCalculate"),
+        true);
     QCOMPARE(boxes.boxes().size(), 2);
     const TestSupport::Box& fallback = boxes.boxes().at(1);
     QCOMPARE(fallback.style, 16);

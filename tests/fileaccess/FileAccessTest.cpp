@@ -226,7 +226,8 @@ void FileAccessTest::missingFolderForOutput() {
 }
 
 void FileAccessTest::unavailableDeviceCanBeRetriedAsOftenAsWished() {
-    FaultScript faults({68, 68, 68});
+    FaultScript faults({RuntimeErrors::DeviceUnavailable, RuntimeErrors::DeviceUnavailable,
+                        RuntimeErrors::DeviceUnavailable});
     mBoxes->answer({MsgBox::Retry, MsgBox::Retry, MsgBox::Retry});
     const short file = OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("a.lwd"),
                                        QStringLiteral("Output"));
@@ -242,7 +243,7 @@ void FileAccessTest::unavailableDeviceCanBeRetriedAsOftenAsWished() {
         QCOMPARE(box.style, kRetryCancelExclamation);
     }
 
-    FaultScript stillGone({68});
+    FaultScript stillGone({RuntimeErrors::DeviceUnavailable});
     mBoxes->clear();
     mBoxes->answer(MsgBox::Cancel);
     QCOMPARE(OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("b.lwd"),
@@ -252,7 +253,7 @@ void FileAccessTest::unavailableDeviceCanBeRetriedAsOftenAsWished() {
 }
 
 void FileAccessTest::notReadyDriveCanOnlyBeGivenUp() {
-    FaultScript faults({71, 71});
+    FaultScript faults({RuntimeErrors::DiskNotReady, RuntimeErrors::DiskNotReady});
     mBoxes->answer(MsgBox::OK);
     QCOMPARE(OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("a.lwd"),
                              QStringLiteral("Append Acsii")),
@@ -281,7 +282,7 @@ void FileAccessTest::folderWithOrWithoutTrailingSeparator() {
     QFETCH(QString, folder);
     QFETCH(QString, expected);
     // The opening is refused before it reaches the disk, so only the path built is seen.
-    FaultScript faults({3204});
+    FaultScript faults({RuntimeErrors::DatabaseAlreadyExists});
     mBoxes->answer(MsgBox::OK);
     QCOMPARE(OpenFileChecked(folder, QStringLiteral("FRONT.LWD"), QStringLiteral("Output")),
              short(0));
@@ -317,16 +318,16 @@ void FileAccessTest::fileNumbersAreTheLowestFree() {
 }
 
 void FileAccessTest::wrongUseOfAFileNumberIsARunTimeError() {
-    QCOMPARE(errorNumberOf([] { CloseFile(7); }), 52L);
-    QCOMPARE(errorNumberOf([] { PrintLine(7, "x"); }), 52L);
+    QCOMPARE(errorNumberOf([] { CloseFile(7); }), RuntimeErrors::BadFileNameOrNumber);
+    QCOMPARE(errorNumberOf([] { PrintLine(7, "x"); }), RuntimeErrors::BadFileNameOrNumber);
     mEnvironment->writeFile(QStringLiteral("r.lwd"), "r");
     const short reading = OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("r.lwd"),
                                           QStringLiteral("Read"));
-    QCOMPARE(errorNumberOf([&] { WriteBytes(reading, "x"); }), 54L);
+    QCOMPARE(errorNumberOf([&] { WriteBytes(reading, "x"); }), RuntimeErrors::BadFileMode);
     CloseFile(reading);
     const short writing = OpenFileChecked(mEnvironment->programFolder(), QStringLiteral("w.lwd"),
                                           QStringLiteral("Output"));
-    QCOMPARE(errorNumberOf([&] { ReadAll(writing); }), 54L);
+    QCOMPARE(errorNumberOf([&] { ReadAll(writing); }), RuntimeErrors::BadFileMode);
     CloseFileQuietly(writing);
     CloseFileQuietly(writing);
     QCOMPARE(mEnvironment->readFile(QStringLiteral("r.lwd")), QByteArray("r"));
@@ -353,11 +354,11 @@ void FileAccessTest::failedOutputCommitKeepsTheOldFile() {
         });
     }
     CloseFileQuietly(file);
-    QCOMPARE(number, 57L);
+    QCOMPARE(number, RuntimeErrors::DiskFull);
     QCOMPARE(mEnvironment->readFile(QStringLiteral("front.lwd")), QByteArray("old\r\n"));
     QCOMPARE(QDir(mEnvironment->programFolder()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("front.lwd")});
-    QCOMPARE(errorNumberOf([&] { CloseFile(file); }), 52L);
+    QCOMPARE(errorNumberOf([&] { CloseFile(file); }), RuntimeErrors::BadFileNameOrNumber);
 }
 
 // A file that may not be written is not replaced, though the folder would take a new file.
@@ -587,7 +588,7 @@ void FileAccessTest::fullDeviceFailsWithDiskFull() {
         CloseFile(file);
     });
     CloseFileQuietly(file);
-    QCOMPARE(number, 57L);
+    QCOMPARE(number, RuntimeErrors::DiskFull);
     // A device is written, never replaced or deleted.
     const QFileInfo device(QStringLiteral("/dev/full"));
     QVERIFY(device.exists() && !device.isFile());
@@ -635,24 +636,33 @@ void FileAccessTest::messageTexts_data() {
     QTest::addColumn<int>("style");
     const int ok = kOkExclamation;
     const QString path = QStringLiteral("/Wheels/Front.lwd");
-    QTest::newRow("52") << short(52) << QStringLiteral("Filename is illegal.") << ok;
-    QTest::newRow("64") << short(64) << QStringLiteral("Filename is illegal.") << ok;
-    QTest::newRow("54") << short(54)
+    QTest::newRow("52") << short(RuntimeErrors::BadFileNameOrNumber)
+                        << QStringLiteral("Filename is illegal.") << ok;
+    QTest::newRow("64") << short(RuntimeErrors::BadFileName)
+                        << QStringLiteral("Filename is illegal.") << ok;
+    QTest::newRow("54") << short(RuntimeErrors::BadFileMode)
                         << QStringLiteral("Can't open your file for that type of access.") << ok;
     QTest::newRow("55 names the path twice")
-        << short(55) << QStringLiteral("That file is already open : ") + path << ok;
-    QTest::newRow("57") << short(57) << QStringLiteral("The disk is full.") << ok;
-    QTest::newRow("62") << short(62)
+        << short(RuntimeErrors::FileAlreadyOpen)
+        << QStringLiteral("That file is already open : ") + path << ok;
+    QTest::newRow("57") << short(RuntimeErrors::DiskFull) << QStringLiteral("The disk is full.")
+                        << ok;
+    QTest::newRow("62") << short(RuntimeErrors::InputPastEndOfFile)
                         << QStringLiteral(
                                "This file has a nonstandard end-of-file marker,or an "
                                "attempt was made to read beyond the end-of-file marker.")
                         << ok;
-    QTest::newRow("68") << short(68) << QStringLiteral("The device appears to be unavailable.")
+    QTest::newRow("68") << short(RuntimeErrors::DeviceUnavailable)
+                        << QStringLiteral("The device appears to be unavailable.")
                         << kRetryCancelExclamation;
-    QTest::newRow("71") << short(71) << QStringLiteral("The disk is not ready.") << ok;
-    QTest::newRow("76") << short(76) << QStringLiteral("Path doesn't exist.") << ok;
-    QTest::newRow("3204") << short(3204) << QStringLiteral("Database already exists!") << ok;
-    QTest::newRow("70 outside the table") << short(70) << QStringLiteral("Error = 70") << ok;
+    QTest::newRow("71") << short(RuntimeErrors::DiskNotReady)
+                        << QStringLiteral("The disk is not ready.") << ok;
+    QTest::newRow("76") << short(RuntimeErrors::PathNotFound)
+                        << QStringLiteral("Path doesn't exist.") << ok;
+    QTest::newRow("3204") << short(RuntimeErrors::DatabaseAlreadyExists)
+                          << QStringLiteral("Database already exists!") << ok;
+    QTest::newRow("70 outside the table")
+        << short(RuntimeErrors::PermissionDenied) << QStringLiteral("Error = 70") << ok;
     QTest::newRow("negative") << short(-1) << QStringLiteral("Error = -1") << ok;
 }
 
@@ -685,35 +695,35 @@ void FileAccessTest::messageAnswers() {
     QFETCH(int, answer);
     QFETCH(short, result);
     mBoxes->answer(answer);
-    QCOMPARE(FileErrorMessage(68, QStringLiteral("/a")), result);
+    QCOMPARE(FileErrorMessage(RuntimeErrors::DeviceUnavailable, QStringLiteral("/a")), result);
 }
 
 void FileAccessTest::cancelledDialogShowsNoMessage() {
-    QCOMPARE(FileErrorMessage(32755, QStringLiteral("/a")), short(3));
+    QCOMPARE(FileErrorMessage(RuntimeErrors::DialogCancelled, QStringLiteral("/a")), short(3));
     QVERIFY(mBoxes->boxes().isEmpty());
 }
 
 void FileAccessTest::systemErrorsMapOntoClassicNumbers_data() {
     QTest::addColumn<int>("systemError");
     QTest::addColumn<short>("number");
-    QTest::newRow("ENOENT") << ENOENT << short(76);
-    QTest::newRow("ENOTDIR") << ENOTDIR << short(76);
-    QTest::newRow("ENOSPC") << ENOSPC << short(57);
-    QTest::newRow("EDQUOT") << EDQUOT << short(57);
-    QTest::newRow("EFBIG") << EFBIG << short(57);
-    QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << short(52);
-    QTest::newRow("EINVAL") << EINVAL << short(52);
-    QTest::newRow("EILSEQ") << EILSEQ << short(64);
-    QTest::newRow("ENXIO") << ENXIO << short(68);
-    QTest::newRow("ENODEV") << ENODEV << short(68);
-    QTest::newRow("EIO") << EIO << short(71);
-    QTest::newRow("ENOMEDIUM") << ENOMEDIUM << short(71);
-    QTest::newRow("EACCES") << EACCES << short(70);
-    QTest::newRow("EPERM") << EPERM << short(70);
-    QTest::newRow("EROFS") << EROFS << short(70);
-    QTest::newRow("EMFILE") << EMFILE << short(67);
-    QTest::newRow("EISDIR") << EISDIR << short(75);
-    QTest::newRow("EBUSY") << EBUSY << short(75);
+    QTest::newRow("ENOENT") << ENOENT << short(RuntimeErrors::PathNotFound);
+    QTest::newRow("ENOTDIR") << ENOTDIR << short(RuntimeErrors::PathNotFound);
+    QTest::newRow("ENOSPC") << ENOSPC << short(RuntimeErrors::DiskFull);
+    QTest::newRow("EDQUOT") << EDQUOT << short(RuntimeErrors::DiskFull);
+    QTest::newRow("EFBIG") << EFBIG << short(RuntimeErrors::DiskFull);
+    QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << short(RuntimeErrors::BadFileNameOrNumber);
+    QTest::newRow("EINVAL") << EINVAL << short(RuntimeErrors::BadFileNameOrNumber);
+    QTest::newRow("EILSEQ") << EILSEQ << short(RuntimeErrors::BadFileName);
+    QTest::newRow("ENXIO") << ENXIO << short(RuntimeErrors::DeviceUnavailable);
+    QTest::newRow("ENODEV") << ENODEV << short(RuntimeErrors::DeviceUnavailable);
+    QTest::newRow("EIO") << EIO << short(RuntimeErrors::DiskNotReady);
+    QTest::newRow("ENOMEDIUM") << ENOMEDIUM << short(RuntimeErrors::DiskNotReady);
+    QTest::newRow("EACCES") << EACCES << short(RuntimeErrors::PermissionDenied);
+    QTest::newRow("EPERM") << EPERM << short(RuntimeErrors::PermissionDenied);
+    QTest::newRow("EROFS") << EROFS << short(RuntimeErrors::PermissionDenied);
+    QTest::newRow("EMFILE") << EMFILE << short(RuntimeErrors::TooManyFiles);
+    QTest::newRow("EISDIR") << EISDIR << short(RuntimeErrors::PathFileAccessError);
+    QTest::newRow("EBUSY") << EBUSY << short(RuntimeErrors::PathFileAccessError);
 }
 
 void FileAccessTest::systemErrorsMapOntoClassicNumbers() {

@@ -3,9 +3,11 @@
 #include "errors/ErrorHandler.h"
 #include "files/FileCommands.h"
 #include "files/WheelFileReader.h"
+#include "platform/AwkReader.h"
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/MousePointer.h"
+#include "platform/RuntimeError.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 
@@ -21,7 +23,9 @@
 
 namespace {
 
-enum Menu : int { New = 0, Open = 1, Save = 2, SaveAs = 3, Exit = 7, CloseBox = -1 };
+using namespace FileItem;
+// Not an item of the File menu: the window's close box, which asks as Exit does.
+constexpr int CloseBox = -1;
 
 constexpr int kInformationOK = MsgBox::OKOnly | MsgBox::Information;
 constexpr int kSaveQuestionStyle = 51;
@@ -80,8 +84,8 @@ class Window {
 public:
     Window() : mForm(std::make_unique<frmLacewright>()) {
         frmLacewright& f = *mForm;
-        f.calculator().SpokeHoleDiameter(2.4);
-        f.calculator().ModulasOfElasticity(21000);
+        f.calculator().SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+        f.calculator().ModulasOfElasticity(calc::kModulusOfElasticity);
         f.setPDecimals(1);
         InstallFileCommands(f, {});
         QObject::connect(&f, &frmLacewright::unloadRequested, &f, [this] { ++mUnloads; });
@@ -401,7 +405,7 @@ void FileCommandsTest::refusedFileKeepsTheWheel_data() {
         << kHeader + "\"" + QByteArray(100000, 'x') + "\"" +
                kExampleLine.mid(kExampleLine.indexOf(", 38"))
         << QList<int>{MsgBox::Ignore, MsgBox::OK}
-        << QStringList{modUtility::ErrorMessageText(2,
+        << QStringList{modUtility::ErrorMessageText(AwkReader::LineTooLong,
                                                     "The file contains lines longer than 64k "
                                                     "characters. In this case, Awk truncates the "
                                                     "line.",
@@ -461,8 +465,8 @@ void FileCommandsTest::startUpRefusalLeavesANewWheel() {
     Window& w = *mWindow;
     const WheelState fresh = w.state();
     frmLacewright starting;
-    starting.calculator().SpokeHoleDiameter(2.4);
-    starting.calculator().ModulasOfElasticity(21000);
+    starting.calculator().SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+    starting.calculator().ModulasOfElasticity(calc::kModulusOfElasticity);
     starting.setPDecimals(1);
     InstallFileCommands(starting, {});
     QCOMPARE(starting.listIndex(1), -1);
@@ -496,16 +500,19 @@ void FileCommandsTest::oddFields_data() {
     QTest::newRow("CR-only line ends")
         << kExampleLine + "\r" + QByteArray(kExampleLine).replace("Front", "Other") + "\r" << none
         << QStringList{} << 10 << 4 << true;
-    QTest::newRow("1e400 in a number") << exampleWith(4, "1e400") << ignore
-                                       << QStringList{scanError(6, "Overflow")} << 2 << 0 << false;
+    QTest::newRow("1e400 in a number")
+        << exampleWith(4, "1e400") << ignore
+        << QStringList{scanError(RuntimeErrors::Overflow, "Overflow")} << 2 << 0 << false;
     QTest::newRow("1e400 as a list position")
-        << exampleWith(12, "1e400") << ignore << QStringList{scanError(6, "Overflow")} << 10 << 0
-        << false;
+        << exampleWith(12, "1e400") << ignore
+        << QStringList{scanError(RuntimeErrors::Overflow, "Overflow")} << 10 << 0 << false;
     QTest::newRow("list position 99")
-        << exampleWith(13, "99") << ignore << QStringList{scanError(380, "Invalid property value")}
+        << exampleWith(13, "99") << ignore
+        << QStringList{scanError(RuntimeErrors::InvalidPropertyValue, "Invalid property value")}
         << 10 << 1 << false;
     QTest::newRow("list position -7")
-        << exampleWith(12, "-7") << ignore << QStringList{scanError(380, "Invalid property value")}
+        << exampleWith(12, "-7") << ignore
+        << QStringList{scanError(RuntimeErrors::InvalidPropertyValue, "Invalid property value")}
         << 10 << 0 << false;
 }
 
@@ -777,8 +784,8 @@ void FileCommandsTest::interruptedSaveKeepsTheOldFile() {
         TestSupport::FileSizeLimit limit(4096);
         w.form().mnuFILE_Click(Save);
     }
-    QCOMPARE(boxTexts(w.boxes()),
-             QStringList{modUtility::ErrorMessageText(57, "Disk full", "subSaveFile")});
+    QCOMPARE(boxTexts(w.boxes()), QStringList{modUtility::ErrorMessageText(
+                                      RuntimeErrors::DiskFull, "Disk full", "subSaveFile")});
     QCOMPARE(w.environment().readFile(QStringLiteral("front.lwd")), kExampleLine + "\r\n");
     QCOMPARE(QDir(w.environment().programFolder()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"error.log", "front.lwd"}));
@@ -802,7 +809,7 @@ void FileCommandsTest::fileCommandsKeepTheOtherCommands() {
     InstallFileCommands(form, {});
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.mnuHELP(3)->trigger();
+    form.mnuHELP(HelpItem::About)->trigger();
     QCOMPARE(helpItems, QList<int>{3});
     form.setInputText(1, QStringLiteral("Front wheel, retensioned"));
     QVERIFY(form.changed());

@@ -1,6 +1,7 @@
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/MousePointer.h"
+#include "platform/RuntimeError.h"
 #include "platform/Twips.h"
 #include "report/PictureSurface.h"
 #include "report/PrintPreview.h"
@@ -309,7 +310,8 @@ void PreviewTest::failedPrintIsReportedOnce() {
     mForm->cmdBUTTON(0)->click();
     QCOMPARE(mFixture->boxes().boxes().size(), 1);
     const QString text = mFixture->boxes().boxes().first().text;
-    QVERIFY2(text.contains(QLatin1String("482")) && text.contains(QLatin1String("Printer error")),
+    QVERIFY2(text.contains(QString::number(RuntimeErrors::PrinterError)) &&
+                 text.contains(QLatin1String("Printer error")),
              qPrintable(text));
     QVERIFY(!QFile::exists(file));
     QCOMPARE(mDrawings, 1 + 1 + 1);  // opening, the one copy tried, the preview again

@@ -31,8 +31,8 @@ namespace {
 
 // Fills the window while it is hidden (no pass computes), then shows it and recalculates once.
 void showWorkedExample(frmLacewright& window, short decimals) {
-    window.calculator().SpokeHoleDiameter(2.4);
-    window.calculator().ModulasOfElasticity(21000);
+    window.calculator().SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+    window.calculator().ModulasOfElasticity(calc::kModulusOfElasticity);
     window.setPDecimals(decimals);
     window.setPHub(true);
     window.setPRim(false);

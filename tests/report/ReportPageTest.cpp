@@ -8,6 +8,7 @@
 #include "report/ReportOutput.h"
 #include "report/ReportPrimitives.h"
 #include "report/TextWrap.h"
+#include "resources/Pictures.h"
 #include "tests/document/WindowFixture.h"
 #include "tests/report/ReportFixture.h"
 #include "tests/support/WorkedExample.h"
@@ -398,8 +399,10 @@ void ReportPageTest::itemRows(bool textsOnly) {
     text("20 tension right", "110 kg", {5.2}, {3.75}, 10, "");
     text("21 heading", "Hub Dimensions", {0.75}, {4.35}, 13, "b");
     text("22 heading", "Rim Measurements", mid, {4.35}, 13, "b");
-    shape("23 hub diagram", Drawn::Picture, "19", {0.75}, {4.55}, mid, diagramBottom);
-    shape("24 rim diagram", Drawn::Picture, "22", mid, {4.55}, {-0.75, 1}, diagramBottom);
+    shape("23 hub diagram", Drawn::Picture, QString::number(Pictures::FrontHub), {0.75}, {4.55},
+          mid, diagramBottom);
+    shape("24 rim diagram", Drawn::Picture, QString::number(Pictures::RimDiameters), mid, {4.55},
+          {-0.75, 1}, diagramBottom);
     text("25 flange left", "44", hubX(0.75), onDiagramY(5.45), 10, "");
     text("26 flange right", "44", hubX(3.57), onDiagramY(5.45), 10, "");
     text("27 locknut left", "19.5", hubX(1.435), onDiagramY(6.215), 10, "");
@@ -591,10 +594,10 @@ void ReportPageTest::modeSwitchChangesOnlyModeItems() {
     f.cmdRIM_Click();
     const QList<Drawn> after = record(8.0, 10.5);
     QCOMPARE(after.size(), before.size());
-    QCOMPARE(before.at(22).picture, 19);
-    QCOMPARE(after.at(22).picture, 20);
-    QCOMPARE(before.at(23).picture, 22);
-    QCOMPARE(after.at(23).picture, 21);
+    QCOMPARE(before.at(22).picture, Pictures::FrontHub);
+    QCOMPARE(after.at(22).picture, Pictures::RearHub);
+    QCOMPARE(before.at(23).picture, Pictures::RimDiameters);
+    QCOMPARE(after.at(23).picture, Pictures::RimCircumference);
     QCOMPARE(before.at(31).text, QStringLiteral("1st measurement:"));
     QCOMPARE(after.at(31).text, QStringLiteral("Depth to nipple:"));
     QCOMPARE(before.at(33).text, QStringLiteral("2nd measurement:"));

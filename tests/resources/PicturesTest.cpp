@@ -126,11 +126,11 @@ void PicturesTest::rendersEveryPicture() {
 void PicturesTest::logicalSizes_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("19") << 19 << QSize(351, 261);
-    QTest::newRow("20") << 20 << QSize(351, 261);
-    QTest::newRow("21") << 21 << QSize(351, 261);
-    QTest::newRow("22") << 22 << QSize(351, 261);
-    QTest::newRow("23") << 23 << QSize(369, 423);
+    QTest::newRow("front hub") << int(Pictures::FrontHub) << QSize(351, 261);
+    QTest::newRow("rear hub") << int(Pictures::RearHub) << QSize(351, 261);
+    QTest::newRow("rim circumference") << int(Pictures::RimCircumference) << QSize(351, 261);
+    QTest::newRow("rim diameters") << int(Pictures::RimDiameters) << QSize(351, 261);
+    QTest::newRow("spoked wheel") << int(Pictures::SpokedWheel) << QSize(369, 423);
     QTest::newRow("spokes") << Pictures::SpokePicture << QSize(355, 133);
 }
 
@@ -142,23 +142,26 @@ void PicturesTest::logicalSizes() {
 
 void PicturesTest::unknownNumberIsInvalidPicture_data() {
     QTest::addColumn<int>("number");
-    QTest::newRow("below the diagrams") << 18;
-    QTest::newRow("above the wheel") << 24;
+    QTest::newRow("below the diagrams") << Pictures::FrontHub - 1;
+    QTest::newRow("above the wheel") << Pictures::SpokedWheel + 1;
     QTest::newRow("zero") << 0;
-    QTest::newRow("negative") << -19;
+    QTest::newRow("negative") << -Pictures::FrontHub;
     QTest::newRow("between the named pictures") << 100;
 }
 
 void PicturesTest::unknownNumberIsInvalidPicture() {
     QFETCH(int, number);
-    QCOMPARE(expectRuntimeError([&] { Pictures::LogicalSize(number); }), 481);
-    QCOMPARE(expectRuntimeError([&] { Pictures::Check(number); }), 481);
-    QCOMPARE(expectRuntimeError([&] { Pictures::Render(number, QSize(10, 10), 1.0); }), 481);
+    QCOMPARE(expectRuntimeError([&] { Pictures::LogicalSize(number); }),
+             int(RuntimeErrors::InvalidPicture));
+    QCOMPARE(expectRuntimeError([&] { Pictures::Check(number); }),
+             int(RuntimeErrors::InvalidPicture));
+    QCOMPARE(expectRuntimeError([&] { Pictures::Render(number, QSize(10, 10), 1.0); }),
+             int(RuntimeErrors::InvalidPicture));
     QImage image(10, 10, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     QCOMPARE(expectRuntimeError([&] { Pictures::Paint(painter, number, QRectF(0, 0, 10, 10)); }),
-             481);
+             int(RuntimeErrors::InvalidPicture));
     try {
         Pictures::LogicalSize(number);
     } catch (const RuntimeError& error) {
@@ -168,26 +171,27 @@ void PicturesTest::unknownNumberIsInvalidPicture() {
 
 void PicturesTest::nonPositivePixelRatioIsRefused() {
     for (qreal ratio : {0.0, -1.0, qQNaN()}) {
-        QCOMPARE(expectRuntimeError([&] { Pictures::Render(19, QSize(351, 261), ratio); }),
+        QCOMPARE(expectRuntimeError(
+                     [&] { Pictures::Render(Pictures::FrontHub, Pictures::DiagramSize, ratio); }),
                  int(RuntimeErrors::InvalidProcedureCall));
     }
 }
 
 void PicturesTest::emptySizeRendersNothing() {
-    QVERIFY(Pictures::Render(19, QSize(0, 261), 1.0).isNull());
-    QVERIFY(Pictures::Render(19, QSize(351, -1), 2.0).isNull());
+    QVERIFY(Pictures::Render(Pictures::FrontHub, QSize(0, 261), 1.0).isNull());
+    QVERIFY(Pictures::Render(Pictures::FrontHub, QSize(351, -1), 2.0).isNull());
 }
 
 void PicturesTest::renderedOncePerSizeAndRatio() {
-    const QPixmap first = Pictures::Render(Pictures::RimDiameters, QSize(351, 261), 1.5);
-    QCOMPARE(Pictures::Render(Pictures::RimDiameters, QSize(351, 261), 1.5).cacheKey(),
+    const QPixmap first = Pictures::Render(Pictures::RimDiameters, Pictures::DiagramSize, 1.5);
+    QCOMPARE(Pictures::Render(Pictures::RimDiameters, Pictures::DiagramSize, 1.5).cacheKey(),
              first.cacheKey());
     // Another size, ratio or picture is a picture of its own.
-    QVERIFY(Pictures::Render(Pictures::RimDiameters, QSize(351, 262), 1.5).cacheKey() !=
+    QVERIFY(Pictures::Render(Pictures::RimDiameters, Pictures::DiagramSize + QSize(0, 1), 1.5)
+                .cacheKey() != first.cacheKey());
+    QVERIFY(Pictures::Render(Pictures::RimDiameters, Pictures::DiagramSize, 1.25).cacheKey() !=
             first.cacheKey());
-    QVERIFY(Pictures::Render(Pictures::RimDiameters, QSize(351, 261), 1.25).cacheKey() !=
-            first.cacheKey());
-    QVERIFY(Pictures::Render(Pictures::RimCircumference, QSize(351, 261), 1.5).cacheKey() !=
+    QVERIFY(Pictures::Render(Pictures::RimCircumference, Pictures::DiagramSize, 1.5).cacheKey() !=
             first.cacheKey());
 }
 

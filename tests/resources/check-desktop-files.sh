@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Checks the files that present Lacewright to the desktop and to software centres: the menu
 # entry, the AppStream description and the manual page are valid, agree with each other and
-# name the version being built.
-# Usage: tests/resources/check-desktop-files.sh VERSION
+# name the version being built, which the program itself shows.
+# Usage: tests/resources/check-desktop-files.sh VERSION PROGRAM
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
-version=${1:?usage: check-desktop-files.sh VERSION}
+version=${1:?usage: check-desktop-files.sh VERSION PROGRAM}
+program=${2:?usage: check-desktop-files.sh VERSION PROGRAM}
 desktop=$top/resources/desktop/lacewright.desktop
 mime=$top/resources/desktop/lacewright.xml
 metainfo=$top/resources/desktop/example.bramblecog.Lacewright.metainfo.xml
@@ -28,11 +29,12 @@ newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' 
 grep -q "^\.TH LACEWRIGHT 1 [0-9-]* \"Lacewright $version\"" "$man" ||
     fail "the manual page's header does not name Lacewright $version"
 
-# The program's own version numbers, which its About box shows, are the build's.
-numbers=$(sed -n 's/^constexpr int kVersion\(Major\|Minor\|Revision\) = \([0-9]*\);$/\2/p' \
-    "$top/platform/VersionText.h" | paste -sd.)
-[ "$numbers" = "$version" ] ||
-    fail "the program's version numbers are '$numbers', the build is $version"
+# The program's own version, which its About box and --version show, is the build's.
+IFS=. read -r major minor revision <<<"$version"
+expected=$(printf 'Lacewright version %d.%02d.%03d' "$major" "$minor" "$revision")
+shown=$("$program" --version) || fail "$program --version failed"
+[ "$shown" = "$expected" ] ||
+    fail "the program shows '$shown' for --version, the build is $version ('$expected')"
 
 # The description launches the menu entry that is installed, and offers the wheel-file type
 # that the menu entry opens and the type file defines.

@@ -363,8 +363,8 @@ void CommandLineTest::jsonResultsAreTheWindows() {
     TestSupport::Environment environment;
     TestSupport::ScriptedMessageBoxes boxes;
     frmLacewright window;
-    window.calculator().SpokeHoleDiameter(2.4);
-    window.calculator().ModulasOfElasticity(21000);
+    window.calculator().SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+    window.calculator().ModulasOfElasticity(calc::kModulusOfElasticity);
     window.setPDecimals(static_cast<short>(decimals.toInt()));
     QVERIFY(OpenWheelFile(window, wheel));
     window.show();

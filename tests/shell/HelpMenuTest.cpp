@@ -48,9 +48,9 @@ void HelpMenuTest::menuEntries_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("command");  // 0: no request
     QTest::addColumn<long>("context");
-    QTest::newRow("Contents") << 0 << 3 << 0L;
-    QTest::newRow("Support") << 1 << 1 << 13L;
-    QTest::newRow("the separator") << 2 << 0 << 0L;
+    QTest::newRow("Contents") << int(HelpItem::Contents) << 3 << 0L;
+    QTest::newRow("Support") << int(HelpItem::Support) << 1 << 13L;
+    QTest::newRow("the separator") << int(HelpItem::AboutSeparator) << 0 << 0L;
 }
 
 void HelpMenuTest::menuEntries() {
@@ -130,7 +130,7 @@ void HelpMenuTest::aboutBoxIsModal() {
             modal->close();
         }
     });
-    form.mnuHELP_Click(3);
+    form.mnuHELP_Click(HelpItem::About);
     QVERIFY(checked);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 }

@@ -85,7 +85,7 @@ void UnloadStepTest::closeQuestion() {
     shell.store(WindowSettings::kLastFile, QStringLiteral("before the close"));
 
     if (way == 0) {
-        form.mnuFILE(7)->trigger();
+        form.mnuFILE(FileItem::Exit)->trigger();
     } else if (way == 1) {
         form.close();
     } else {
@@ -112,8 +112,8 @@ void UnloadStepTest::settingsRoundTrip() {
     const QString path = shell.writeWheel(QStringLiteral("a.lwd"), QStringLiteral("Wheel A"));
     shell.loadAndShow(path);
     frmLacewright& first = shell.form();
-    first.mnuOPTIONS(0)->trigger();
-    first.mnuOPTIONS(0)->trigger();
+    first.mnuOPTIONS(OptionsItem::IncreaseDecimals)->trigger();
+    first.mnuOPTIONS(OptionsItem::IncreaseDecimals)->trigger();
     first.move(Twips::toPixelsX(1800), Twips::toPixelsY(2400));
     const QSize designed = first.frameGeometry().size();
     first.close();
@@ -146,7 +146,7 @@ void UnloadStepTest::newWheelIsRememberedAsUntitled() {
     const QString path = shell.writeWheel(QStringLiteral("a.lwd"), QStringLiteral("Wheel A"));
     shell.loadAndShow(path);
     // File > New marks the emptied wheel as changed; it is left unsaved.
-    shell.form().mnuFILE(0)->trigger();
+    shell.form().mnuFILE(FileItem::New)->trigger();
     shell.boxes().answer(MsgBox::No);
     shell.form().close();
     QCOMPARE(shell.stored(WindowSettings::kLastFile),
@@ -198,7 +198,7 @@ void UnloadStepTest::everyExitClosesHelp() {
     shell.loadAndShow();
     HelpRecorder help;
     if (helpUsed) {
-        shell.form().mnuHELP(0)->trigger();
+        shell.form().mnuHELP(HelpItem::Contents)->trigger();
     }
     shell.form().close();
     QVERIFY(!help.requests.isEmpty());
@@ -211,7 +211,7 @@ void UnloadStepTest::exitClosesTheHelpWindow() {
     ShellFixture shell;
     shell.loadAndShow();
     HelpWindow::Register();
-    shell.form().mnuHELP(1)->trigger();
+    shell.form().mnuHELP(HelpItem::Support)->trigger();
     QVERIFY(HelpWindow::Instance() != nullptr);
     shell.form().close();
     QVERIFY(HelpWindow::Instance() == nullptr);
