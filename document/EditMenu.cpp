@@ -30,21 +30,21 @@ void enable(const MenuActions& menus, EditItem::Index item, bool enabled) {
 
 void editMenuOpened(const MenuActions& menus, const TextBox* box, ErrorTrap& trap) {
     if (box == nullptr) {
-        (void)trap.step([&] {
+        trap.run([&] {
             for (EditItem::Index item : {Undo, Cut, Copy, Paste, Delete, SelectAll}) {
                 enable(menus, item, false);
             }
         });
         return;
     }
-    (void)(trap.step([&] { enable(menus, SelectAll, true); }) && trap.step([&] {
-        enable(menus, Undo, box->CanUndo());
-    }) && trap.step([&] {
-        const bool selected = !box->SelText().isEmpty();
-        enable(menus, Cut, selected && !box->Locked());
-        enable(menus, Copy, selected);
-        enable(menus, Delete, selected && !box->Locked());
-    }) && trap.step([&] { enable(menus, Paste, !clipboardText().isEmpty() && !box->Locked()); }));
+    trap.run([&] { enable(menus, SelectAll, true); }, [&] { enable(menus, Undo, box->CanUndo()); },
+             [&] {
+                 const bool selected = !box->SelText().isEmpty();
+                 enable(menus, Cut, selected && !box->Locked());
+                 enable(menus, Copy, selected);
+                 enable(menus, Delete, selected && !box->Locked());
+             },
+             [&] { enable(menus, Paste, !clipboardText().isEmpty() && !box->Locked()); });
 }
 
 // What a paste puts in place of the selection. The description takes the text with its line
@@ -71,13 +71,51 @@ void paste(TextBox& box, const QString& pasted) {
     }
 }
 
+// The Edit command itself, once the selection is known.
+void editCommand(TextBox& box, int index, const QString& selected, ErrorTrap& trap) {
+    switch (index) {
+        case Undo:
+            trap.run([&] { box.Undo(); });
+            break;
+        case Cut:
+            trap.run([&] { putOnClipboard(selected); },
+                     [&] {
+                         if (!box.Locked()) {
+                             box.setSelText(QString());
+                         }
+                     });
+            break;
+        case Copy:
+            trap.run([&] { putOnClipboard(selected); });
+            break;
+        case Paste:
+            trap.run([&] { paste(box, clipboardText()); });
+            break;
+        case Delete:
+            trap.run([&] {
+                if (!box.Locked()) {
+                    box.setSelText(QString());
+                }
+            });
+            break;
+        case SelectAll:
+            trap.run([&] {
+                box.setSelStart(0);
+                box.setSelLength(static_cast<int>(box.Text().size()));
+            });
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
 
 void MenuOpened(const MenuActions& menus, int index, const TextBox* focused, bool changed) {
     ErrorTrap trap(QStringLiteral("mnuMAIN"));
     const QString caption = menus.mnuMAIN.at(index)->title();
     if (caption == MenuText(QT_TRANSLATE_NOOP("MainMenus", "&File"))) {
-        (void)trap.step([&] { menus.mnuFILE.at(FileItem::Save)->setEnabled(changed); });
+        trap.run([&] { menus.mnuFILE.at(FileItem::Save)->setEnabled(changed); });
     } else if (caption == MenuText(QT_TRANSLATE_NOOP("MainMenus", "&Edit"))) {
         editMenuOpened(menus, focused, trap);
     }
@@ -90,42 +128,7 @@ void Command(int index, TextBox* focused) {
     ErrorTrap trap(QStringLiteral("mnuEDIT"));
     TextBox& box = *focused;
     QString selected;
-    if (!trap.step([&] { selected = box.SelText(); })) {
-        return;
-    }
-    switch (index) {
-        case Undo:
-            (void)trap.step([&] { box.Undo(); });
-            break;
-        case Cut:
-            (void)(trap.step([&] { putOnClipboard(selected); }) && trap.step([&] {
-                if (!box.Locked()) {
-                    box.setSelText(QString());
-                }
-            }));
-            break;
-        case Copy:
-            (void)trap.step([&] { putOnClipboard(selected); });
-            break;
-        case Paste:
-            (void)trap.step([&] { paste(box, clipboardText()); });
-            break;
-        case Delete:
-            (void)trap.step([&] {
-                if (!box.Locked()) {
-                    box.setSelText(QString());
-                }
-            });
-            break;
-        case SelectAll:
-            (void)trap.step([&] {
-                box.setSelStart(0);
-                box.setSelLength(static_cast<int>(box.Text().size()));
-            });
-            break;
-        default:
-            break;
-    }
+    trap.run([&] { selected = box.SelText(); }, [&] { editCommand(box, index, selected, trap); });
 }
 
 void PasteInto(TextBox& box, const QString& text) {
@@ -133,7 +136,7 @@ void PasteInto(TextBox& box, const QString& text) {
         return;
     }
     ErrorTrap trap(QStringLiteral("mnuEDIT"));
-    (void)trap.step([&] { paste(box, text); });
+    trap.run([&] { paste(box, text); });
 }
 
 }  // namespace EditMenu

@@ -34,28 +34,28 @@ constexpr int Backspace = 8;
 
 void InputKeyPress(const TextBox& box, Input input, int& key) {
     ErrorTrap trap(QStringLiteral("txtBOX_KeyPress"));
-    if (!trap.step([&] { modUtility::EnterToTab(key); })) {
-        return;
-    }
-    if (input == Input::Description || key == Backspace || key == 0) {
-        return;
-    }
-    // The comma key, and the keypad's decimal key that sends a comma on many keyboards, type
-    // the decimal point; a wheel file and the display always use the period.
-    if (key == ',') {
-        key = '.';
-    }
-    const bool digit = key >= '0' && key <= '9';
-    if (!digit && key != '.') {
-        key = 0;
-        return;
-    }
-    // The whole text counts, also a period inside the selection the key would replace.
-    (void)trap.step([&] {
-        if (key == '.' && box.Text().contains(QLatin1Char('.'))) {
-            key = 0;
-        }
-    });
+    trap.run([&] { modUtility::EnterToTab(key); },
+             [&] { return input != Input::Description && key != Backspace && key != 0; },
+             [&] {
+                 // The comma key, and the keypad's decimal key that sends a comma on many
+                 // keyboards, type the decimal point; a wheel file and the display always use
+                 // the period.
+                 if (key == ',') {
+                     key = '.';
+                 }
+                 const bool digit = key >= '0' && key <= '9';
+                 if (!digit && key != '.') {
+                     key = 0;
+                     return false;
+                 }
+                 return true;
+             },
+             // The whole text counts, also a period inside the selection the key would replace.
+             [&] {
+                 if (key == '.' && box.Text().contains(QLatin1Char('.'))) {
+                     key = 0;
+                 }
+             });
 }
 
 void ResultKeyPress(int& key) {
@@ -80,8 +80,7 @@ void ListClick(int position, long& lastListIndex, const std::function<void()>& r
     if (position == lastListIndex) {
         return;
     }
-    (void)(trap.step(recalculate) && trap.step([&] { changed = true; }) &&
-           trap.step([&] { lastListIndex = position; }));
+    trap.run([&] { recalculate(); }, [&] { changed = true; }, [&] { lastListIndex = position; });
 }
 
 }  // namespace EditingRules

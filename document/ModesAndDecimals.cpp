@@ -30,10 +30,12 @@ void SetHubMode(const WheelDocument& document, bool front, const PictureLoader& 
     ErrorTrap trap(QStringLiteral("Let_pHUB"));
     const char* caption = front ? FrontHubCaption : RearHubCaption;
     const int picture = front ? Pictures::FrontHub : Pictures::RearHub;
-    (void)(trap.step([&] {
-        document.cmdHUB->setText(Caption(caption));
-        AccessibleNames::NameHubButton(document);
-    }) && trap.step([&] { hubPicture(picture); }));
+    trap.run(
+        [&] {
+            document.cmdHUB->setText(Caption(caption));
+            AccessibleNames::NameHubButton(document);
+        },
+        [&] { hubPicture(picture); });
 }
 
 bool RimMode(const WheelDocument& document) {
@@ -52,17 +54,17 @@ void SetRimMode(const WheelDocument& document, bool circumference,
     const char* caption = circumference ? CircumferenceCaption : DiameterCaption;
     const int picture = circumference ? Pictures::RimCircumference : Pictures::RimDiameters;
     const int help = circumference ? CircumferenceHelp : DiametersHelp;
-    (void)(trap.step([&] { document.txtBOX[Input::RimMeasurement1]->setTag(first); }) &&
-           trap.step([&] { document.txtBOX[Input::RimMeasurement2]->setTag(second); }) &&
-           trap.step([&] {
-               document.cmdRIM->setText(Caption(caption));
-               AccessibleNames::NameRimButton(document);
-           }) &&
-           trap.step([&] { rimPicture(picture); }) &&
-           trap.step([&] { document.txtBOX[Input::RimMeasurement1]->setHelpContextID(help); }) &&
-           trap.step([&] { document.txtBOX[Input::RimMeasurement2]->setHelpContextID(help); }) &&
-           trap.step([&] { document.txtVALUE[Result::RimDiameter]->setHelpContextID(help); }) &&
-           trap.step([&] { document.cmdRIM->setProperty(HelpContextProperty, help); }));
+    trap.run([&] { document.txtBOX[Input::RimMeasurement1]->setTag(first); },
+             [&] { document.txtBOX[Input::RimMeasurement2]->setTag(second); },
+             [&] {
+                 document.cmdRIM->setText(Caption(caption));
+                 AccessibleNames::NameRimButton(document);
+             },
+             [&] { rimPicture(picture); },
+             [&] { document.txtBOX[Input::RimMeasurement1]->setHelpContextID(help); },
+             [&] { document.txtBOX[Input::RimMeasurement2]->setHelpContextID(help); },
+             [&] { document.txtVALUE[Result::RimDiameter]->setHelpContextID(help); },
+             [&] { document.cmdRIM->setProperty(HelpContextProperty, help); });
 }
 
 QString FormatFor(int decimals) {
@@ -76,9 +78,8 @@ void AddDecimals(short& miDecimals, QString& msFormat, short n) {
     ErrorTrap trap(QStringLiteral("Let_pDecimals"));
     // The format is rebuilt from the count each time, so that a count clamped at start-up from
     // a stored value outside 0..6 is shown in its own format like any other.
-    (void)(trap.step([&] {
-        miDecimals = static_cast<short>(std::clamp(miDecimals + n, 0, MaxDecimals));
-    }) && trap.step([&] { msFormat = FormatFor(miDecimals); }));
+    trap.run([&] { miDecimals = static_cast<short>(std::clamp(miDecimals + n, 0, MaxDecimals)); },
+             [&] { msFormat = FormatFor(miDecimals); });
 }
 
 }  // namespace ModesAndDecimals

@@ -20,11 +20,9 @@ public:
         : mDoc(document), mCtx(context), mTrap(QStringLiteral("subCalculate")) {}
 
     bool run() {
-        if (mCtx.windowVisible && !computeResults()) {
-            return false;
-        }
-        return mTrap.step([this] { mDoc.setStatusText(mCtx.calculator.Error_Description()); }) &&
-               mTrap.step([this] { mDoc.setStatusIsError(mCtx.calculator.Error()); });
+        return mTrap.run([this] { return !mCtx.windowVisible || computeResults(); },
+                         [this] { mDoc.setStatusText(mCtx.calculator.Error_Description()); },
+                         [this] { mDoc.setStatusIsError(mCtx.calculator.Error()); });
     }
 
 private:
@@ -36,44 +34,43 @@ private:
 
     bool computeResults() {
         clsLacewright& calc = mCtx.calculator;
-        return mTrap.step([&] {
-            mDoc.setResult(LeftSide.centerToFlange,
-                           formatted(calc.CenterToFlange(LN(Input::OverLocknuts),
-                                                         LN(LeftSide.locknutToFlange))));
-        }) && mTrap.step([&] {
-            mDoc.setResult(RightSide.centerToFlange,
-                           formatted(calc.CenterToFlange(LN(Input::OverLocknuts),
-                                                         LN(RightSide.locknutToFlange))));
-        }) && mTrap.step([&] { mDoc.setResult(Result::RimDiameter, formatted(rimRule())); }) &&
-               mTrap.step([&] { mRim = rimRule(); }) && mTrap.step([&] {
-                   mCount = static_cast<std::int16_t>(mDoc.listValue(List::SpokeCount));
-               }) &&
-               mTrap.step([&] {
-                   mDiameter = static_cast<double>(mDoc.listValue(List::SpokeDiameter)) / 100.0;
-               }) &&
-               computeSide(LeftSide) && computeSide(RightSide);
+        return mTrap.run(
+            [&] {
+                mDoc.setResult(LeftSide.centerToFlange,
+                               formatted(calc.CenterToFlange(LN(Input::OverLocknuts),
+                                                             LN(LeftSide.locknutToFlange))));
+            },
+            [&] {
+                mDoc.setResult(RightSide.centerToFlange,
+                               formatted(calc.CenterToFlange(LN(Input::OverLocknuts),
+                                                             LN(RightSide.locknutToFlange))));
+            },
+            [&] { mDoc.setResult(Result::RimDiameter, formatted(rimRule())); },
+            [&] { mRim = rimRule(); },
+            [&] { mCount = static_cast<std::int16_t>(mDoc.listValue(List::SpokeCount)); },
+            [&] { mDiameter = static_cast<double>(mDoc.listValue(List::SpokeDiameter)) / 100.0; },
+            [&] { return computeSide(LeftSide); }, [&] { return computeSide(RightSide); });
     }
 
     bool computeSide(const Side& side) {
         clsLacewright& calc = mCtx.calculator;
-        return mTrap.step([&] {
-            mLacing = static_cast<std::int16_t>(mDoc.listValue(side.lacingList));
-        }) && mTrap.step([&] {
-            mLength = calc.SpokeLength(mRim, LN(side.flangeDiameter),
-                                       LN(Input::OverLocknuts) / 2 - LN(side.locknutToFlange),
-                                       mLacing, mCount);
-        }) && mTrap.step([&] { mElasticity = calc.TorsionalElasticity(mLength, mDiameter); }) &&
-               mTrap.step([&] { mStretch = calc.SpokeStretch(LN(side.tension), mElasticity); }) &&
-               mTrap.step([&] {
-                   mStiffness = calc.TorsionalStiffness(LN(side.flangeDiameter), mLacing, mCount,
-                                                        mElasticity);
-               }) &&
-               mTrap.step(
-                   [&] { mDoc.setResult(side.spokeLength, formatted(mLength - mStretch)); }) &&
-               mTrap.step([&] { mDoc.setResult(side.spokeStretch, formatted(mStretch)); }) &&
-               mTrap.step(
-                   [&] { mDoc.setResult(side.torsionalElasticity, formatted(mElasticity)); }) &&
-               mTrap.step([&] { mDoc.setResult(side.torsionalStiffness, formatted(mStiffness)); });
+        return mTrap.run(
+            [&] { mLacing = static_cast<std::int16_t>(mDoc.listValue(side.lacingList)); },
+            [&] {
+                mLength = calc.SpokeLength(mRim, LN(side.flangeDiameter),
+                                           LN(Input::OverLocknuts) / 2 - LN(side.locknutToFlange),
+                                           mLacing, mCount);
+            },
+            [&] { mElasticity = calc.TorsionalElasticity(mLength, mDiameter); },
+            [&] { mStretch = calc.SpokeStretch(LN(side.tension), mElasticity); },
+            [&] {
+                mStiffness =
+                    calc.TorsionalStiffness(LN(side.flangeDiameter), mLacing, mCount, mElasticity);
+            },
+            [&] { mDoc.setResult(side.spokeLength, formatted(mLength - mStretch)); },
+            [&] { mDoc.setResult(side.spokeStretch, formatted(mStretch)); },
+            [&] { mDoc.setResult(side.torsionalElasticity, formatted(mElasticity)); },
+            [&] { mDoc.setResult(side.torsionalStiffness, formatted(mStiffness)); });
     }
 
     const WheelDocument& mDoc;

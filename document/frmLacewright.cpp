@@ -289,13 +289,15 @@ void frmLacewright::cmdRIM_Click() {
 
 void frmLacewright::mnuOPTIONS_Click(int index) {
     ErrorTrap trap(QStringLiteral("mnuOPTIONS"));
-    (void)(trap.step([&] {
-        if (index == OptionsItem::IncreaseDecimals) {
-            setPDecimals(1);
-        } else if (index == OptionsItem::DecreaseDecimals) {
-            setPDecimals(-1);
-        }
-    }) && trap.step([&] { subCalculate(); }));
+    trap.run(
+        [&] {
+            if (index == OptionsItem::IncreaseDecimals) {
+                setPDecimals(1);
+            } else if (index == OptionsItem::DecreaseDecimals) {
+                setPDecimals(-1);
+            }
+        },
+        [&] { subCalculate(); });
 }
 
 // --- Recalculation ---------------------------------------------------------------------------

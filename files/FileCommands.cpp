@@ -79,21 +79,14 @@ struct OpenFileGuard {
 
 // New: returns false when the trap answered Ignore.
 bool fileNew(frmLacewright& form, ErrorTrap& trap) {
-    for (const Input input : kAllInputs) {
-        if (!trap.step([&] { form.setInputText(input, QString()); })) {
-            return false;
-        }
-    }
-    for (const List list : kAllLists) {
-        if (!trap.step([&] { form.setListIndex(list, 2); })) {
-            return false;
-        }
-    }
-    return trap.step([&] { form.setPHub(true); }) && trap.step([&] { form.setPRim(false); }) &&
-           trap.step([&] {
-               form.setFilename(FileCommands::UntitledPath());
-               form.setWheelFile(QString());
-           });
+    return trap.run(
+        ErrorTrap::each(kAllInputs, [&](Input input) { form.setInputText(input, QString()); }),
+        ErrorTrap::each(kAllLists, [&](List list) { form.setListIndex(list, 2); }),
+        [&] { form.setPHub(true); }, [&] { form.setPRim(false); },
+        [&] {
+            form.setFilename(FileCommands::UntitledPath());
+            form.setWheelFile(QString());
+        });
 }
 
 // Save writes where the wheel came from; a new wheel's file may already hold another wheel,
@@ -110,48 +103,56 @@ bool mayReplace(const frmLacewright& form, const QString& path) {
 // Open: returns false when the trap answered Ignore.
 bool fileOpen(frmLacewright& form, ErrorTrap& trap) {
     QString path;
-    if (!trap.step([&] {
+    return trap.run(
+        [&] {
             path = modCommon::ShowOpenDialog(
                 form.CMDialog(), QCoreApplication::translate("FileCommands", "Open File"),
                 QStringLiteral("*.lwd"), FileCommands::WheelFilter());
-        })) {
-        return false;
-    }
-    if (path.isEmpty()) {
-        return true;
-    }
-    bool accepted = false;
-    if (!trap.step([&] { accepted = OpenWheelFile(form, path); })) {
-        return false;
-    }
-    if (accepted) {
-        form.setFilename(path);
-        form.setChanged(false);
-    }
-    return true;
+        },
+        [&] { return !path.isEmpty(); }, [&] { return OpenWheelFile(form, path); },
+        [&] {
+            form.setFilename(path);
+            form.setChanged(false);
+        });
 }
 
 bool fileSaveAs(frmLacewright& form, ErrorTrap& trap) {
     QString path;
-    if (!trap.step([&] {
+    return trap.run(
+        [&] {
             path = modCommon::ShowSaveDialog(
                 form.CMDialog(), QCoreApplication::translate("FileCommands", "Save File As"),
                 form.filename(), FileCommands::WheelFilter());
-        })) {
-        return false;
-    }
-    return path.isEmpty() || trap.step([&] { form.subSaveFile(path); });
+        },
+        [&] { return !path.isEmpty(); }, [&] { form.subSaveFile(path); });
 }
 
-// The save question, when there is something to lose: false when the user cancelled or the
-// trap answered Ignore (then `left` tells the caller to leave at once).
-bool mayDiscard(frmLacewright& form, ErrorTrap& trap, bool& left) {
-    if (!form.changed()) {
-        return true;
+// The save question, when there is something to lose: false when the user cancelled.
+bool mayDiscard(frmLacewright& form) {
+    return !form.changed() || form.PromptedSaveOK();
+}
+
+// The File command itself: false when the trap answered Ignore.
+bool fileCommand(frmLacewright& form, int index, const std::function<void()>& showPrintPreview,
+                 ErrorTrap& trap) {
+    switch (index) {
+        case FileItem::New:
+            return trap.run([&] { return mayDiscard(form); }, [&] { return fileNew(form, trap); });
+        case FileItem::Open:
+            return trap.run([&] { return mayDiscard(form); }, [&] { return fileOpen(form, trap); });
+        case FileItem::Save:
+            return trap.run([&] {
+                if (mayReplace(form, form.filename())) {
+                    form.subSaveFile(form.filename());
+                }
+            });
+        case FileItem::SaveAs:
+            return fileSaveAs(form, trap);
+        case FileItem::Print:
+            return !showPrintPreview || trap.run([&] { showPrintPreview(); });
+        default:
+            return true;
     }
-    bool answer = false;
-    left = !trap.step([&] { answer = form.PromptedSaveOK(); });
-    return answer && !left;
 }
 
 }  // namespace
@@ -186,82 +187,42 @@ void mnuFILE_Click(frmLacewright& form, int index, const std::function<void()>& 
     ErrorTrap trap(QStringLiteral("mnuFILE"));
     const int remembered = MousePointer::Get();
     MousePointer::Set(MousePointer::Hourglass);
-    bool carriedOn = true;
-    bool left = false;
-    switch (index) {
-        case FileItem::New:
-            carriedOn = !mayDiscard(form, trap, left) || fileNew(form, trap);
-            break;
-        case FileItem::Open:
-            carriedOn = !mayDiscard(form, trap, left) || fileOpen(form, trap);
-            break;
-        case FileItem::Save:
-            carriedOn = trap.step([&] {
-                if (mayReplace(form, form.filename())) {
-                    form.subSaveFile(form.filename());
-                }
-            });
-            break;
-        case FileItem::SaveAs:
-            carriedOn = fileSaveAs(form, trap);
-            break;
-        case FileItem::Print:
-            carriedOn = !showPrintPreview || trap.step([&] { showPrintPreview(); });
-            break;
-        case FileItem::Exit:
-            // Closing runs the close question; when the close goes ahead the unload step ends
-            // the program. Either way the caption is not set again.
-            if (trap.step([&] { form.close(); })) {
-                MousePointer::Set(remembered);
-            }
-            return;
-        default:
-            break;
-    }
-    if (left || !carriedOn) {
+    if (index == FileItem::Exit) {
+        // Closing runs the close question; when the close goes ahead the unload step ends the
+        // program. Either way the caption is not set again.
+        trap.run([&] { form.close(); }, [&] { MousePointer::Set(remembered); });
         return;
     }
-    if (!trap.step([&] { form.setWindowTitle(form.funCaption()); })) {
-        return;
-    }
-    MousePointer::Set(remembered);
+    trap.run([&] { return fileCommand(form, index, showPrintPreview, trap); },
+             [&] { form.setWindowTitle(form.funCaption()); },
+             [&] { MousePointer::Set(remembered); });
 }
 
 bool PromptedSaveOK(frmLacewright& form) {
     ErrorTrap trap(QStringLiteral("PromptedSaveOK"));
     bool answer = false;
     int reply = MsgBox::Cancel;
-    if (!trap.step([&] {
+    trap.run(
+        [&] {
             reply = MsgBox::Show(QCoreApplication::translate("FileCommands",
                                                              "Information for this wheel has "
                                                              "changed. Do you wish to save the "
                                                              "changes?"),
                                  MsgBox::YesNoCancel | MsgBox::Exclamation, kProgramTitle);
-        })) {
-        return answer;
-    }
-    answer = true;
-    switch (reply) {
-        case MsgBox::Yes: {
-            // Cancel in the replace question keeps the wheel: the command that asked does not
-            // go on to drop it.
-            bool replace = true;
-            if (!trap.step([&] { replace = mayReplace(form, form.filename()); })) {
-                return answer;
-            }
-            if (!replace) {
-                return false;
-            }
-            if (!trap.step([&] { form.subSaveFile(form.filename()); })) {
-                return answer;
-            }
-            return true;
-        }
-        case MsgBox::No:
-            return true;
-        default:
-            return false;
-    }
+        },
+        // Yes saves the wheel first, No goes on without saving it, Cancel keeps it.
+        [&] {
+            answer = reply == MsgBox::Yes || reply == MsgBox::No;
+            return reply == MsgBox::Yes;
+        },
+        // Cancel in the replace question keeps the wheel: the command that asked does not go
+        // on to drop it.
+        [&] {
+            answer = mayReplace(form, form.filename());
+            return answer;
+        },
+        [&] { form.subSaveFile(form.filename()); });
+    return answer;
 }
 
 void subSaveFile(frmLacewright& form, const QString& sFilename) {
@@ -269,42 +230,35 @@ void subSaveFile(frmLacewright& form, const QString& sFilename) {
     const QString folder = modUtility::PathOnly(sFilename);
     const QString name = modUtility::FileNameOnly(sFilename);
     OpenFileGuard file;
-    if (!trap.step([&] { file.number = modUtility::OpenFileChecked(folder, name, "Output"); }) ||
-        file.number == 0) {
-        return;
-    }
     QByteArray line;
-    if (!trap.step([&] { line = WheelFile::Line(wheelOf(form)); })) {
-        return;
-    }
-    // The new contents replace the old file only once they are complete. A failure drops the
-    // half-written file; trying again writes it anew from the start.
-    bool reopenedAndRefused = false;
-    if (!trap.step([&] {
-            if (file.number == 0) {
-                file.number = modUtility::OpenFileChecked(folder, name, "Output");
-                if (file.number == 0) {
-                    reopenedAndRefused = true;
-                    return;
-                }
-            }
-            try {
-                modUtility::PrintLine(file.number, line);
-                const short number = file.number;
-                file.number = 0;
-                modUtility::CloseFile(number);
-            } catch (...) {
-                modUtility::CloseFileQuietly(file.number);
-                file.number = 0;
-                throw;
-            }
-        }) ||
-        reopenedAndRefused) {
-        return;
-    }
-    form.setFilename(sFilename);
-    form.setWheelFile(sFilename);
-    form.setChanged(false);
+    trap.run([&] { file.number = modUtility::OpenFileChecked(folder, name, "Output"); },
+             [&] { return file.number != 0; }, [&] { line = WheelFile::Line(wheelOf(form)); },
+             // The new contents replace the old file only once they are complete. A failure
+             // drops the half-written file; trying again writes it anew from the start.
+             [&] {
+                 if (file.number == 0) {
+                     file.number = modUtility::OpenFileChecked(folder, name, "Output");
+                     if (file.number == 0) {
+                         return false;
+                     }
+                 }
+                 try {
+                     modUtility::PrintLine(file.number, line);
+                     const short number = file.number;
+                     file.number = 0;
+                     modUtility::CloseFile(number);
+                 } catch (...) {
+                     modUtility::CloseFileQuietly(file.number);
+                     file.number = 0;
+                     throw;
+                 }
+                 return true;
+             },
+             [&] {
+                 form.setFilename(sFilename);
+                 form.setWheelFile(sFilename);
+                 form.setChanged(false);
+             });
 }
 
 }  // namespace FileCommands

@@ -84,12 +84,11 @@ void WheelFileReader::vsaLACEWRIGHT_Scan(const WheelReader::Reading& reading) {
 
 void WheelFileReader::refuse() {
     ErrorTrap trap(QStringLiteral("vsaLACEWRIGHT_Scan"));
-    if (!trap.step([&] {
+    trap.run(
+        [&] {
             MsgBox::Show(RefusedFileText(), MsgBox::OKOnly | MsgBox::Information, kProgramTitle);
-        })) {
-        return;
-    }
-    giveUp();
+        },
+        [&] { giveUp(); });
 }
 
 // What a refused file leaves: the wheel in the window as it was, or, when the window has never
@@ -97,10 +96,7 @@ void WheelFileReader::refuse() {
 void WheelFileReader::giveUp() {
     ErrorTrap trap(QStringLiteral("vsaLACEWRIGHT_Scan"));
     if (mForm.listIndex(List::SpokeCount) == -1) {
-        if (!trap.step([&] { mForm.mnuFILE_Click(FileItem::New); })) {
-            return;
-        }
-        mForm.setChanged(false);
+        trap.run([&] { mForm.mnuFILE_Click(FileItem::New); }, [&] { mForm.setChanged(false); });
     }
 }
 
@@ -108,51 +104,42 @@ void WheelFileReader::applyRecord(const QStringList& fields) {
     ErrorTrap trap(QStringLiteral("vsaLACEWRIGHT_Scan"));
     using WheelFile::Field;
     using WheelFile::FieldText;
-    if (!trap.step([&] {
+    bool rimBefore = false;
+    trap.run(
+        [&] {
             mForm.setInputText(Input::Description, WheelFile::DescriptionFromField(
                                                        FieldText(fields, Field::Description)));
-        })) {
-        return;
-    }
-    for (const WheelFile::InputField& entry : WheelFile::NumericInputFields) {
-        if (!trap.step([&] {
-                mForm.setInputText(
-                    entry.input,
-                    FormatNumber(LeadingNumber(FieldText(fields, entry.field)), mForm.format()));
-            })) {
-            return;
-        }
-    }
-    for (const WheelFile::ListField& entry : WheelFile::ListPositionFields) {
-        if (!trap.step([&] {
-                mForm.setListIndex(entry.list, WheelFile::ListPositionFrom(
+        },
+        ErrorTrap::each(WheelFile::NumericInputFields,
+                        [&](const WheelFile::InputField& entry) {
+                            mForm.setInputText(
+                                entry.input,
+                                FormatNumber(LeadingNumber(FieldText(fields, entry.field)),
+                                             mForm.format()));
+                        }),
+        ErrorTrap::each(WheelFile::ListPositionFields,
+                        [&](const WheelFile::ListField& entry) {
+                            mForm.setListIndex(entry.list,
+                                               WheelFile::ListPositionFrom(
                                                    LeadingNumber(FieldText(fields, entry.field))));
-            })) {
-            return;
-        }
-    }
-    const bool rimBefore = mForm.pRim();
-    if (!trap.step([&] { mForm.setPHub(LeadingNumber(FieldText(fields, Field::Hub)) != 0); }) ||
-        !trap.step([&] { mForm.setPRim(LeadingNumber(FieldText(fields, Field::Rim)) != 0); })) {
-        return;
-    }
-    // The rim mode decides how the two rim inputs are read; results computed under the other
-    // mode would be stale.
-    if (mForm.pRim() != rimBefore && mForm.isVisible()) {
-        if (!trap.step([&] { mForm.subCalculate(); })) {
-            return;
-        }
-    }
+                        }),
+        [&] { rimBefore = mForm.pRim(); },
+        [&] { mForm.setPHub(LeadingNumber(FieldText(fields, Field::Hub)) != 0); },
+        [&] { mForm.setPRim(LeadingNumber(FieldText(fields, Field::Rim)) != 0); },
+        // The rim mode decides how the two rim inputs are read; results computed under the
+        // other mode would be stale.
+        [&] { return mForm.pRim() != rimBefore && mForm.isVisible(); },
+        [&] { mForm.subCalculate(); });
 }
 
 void WheelFileReader::vsaLACEWRIGHT_Error(int code) {
     ErrorTrap trap(QStringLiteral("vsaLACEWRIGHT_Error"));
     QString text;
-    if (!trap.step([&] { text = ImportErrorText(code); })) {
-        return;
-    }
-    MousePointer::Set(MousePointer::Default);
-    modUtility::HandleError(code, text, QStringLiteral("Import Parser"));
+    trap.run([&] { text = ImportErrorText(code); },
+             [&] {
+                 MousePointer::Set(MousePointer::Default);
+                 modUtility::HandleError(code, text, QStringLiteral("Import Parser"));
+             });
 }
 
 bool OpenWheelFile(frmLacewright& form, const QString& path) {

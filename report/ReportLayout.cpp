@@ -10,8 +10,6 @@
 #include <QLocale>
 
 #include <array>
-#include <functional>
-#include <vector>
 
 namespace ReportLayout {
 namespace {
@@ -101,7 +99,8 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
     auto& D = Dst;
     using S = Style;
 
-    const std::vector<std::function<void()>> items = {
+    ErrorTrap trap(QStringLiteral("DrawReport"));
+    trap.run(
         // Header
         [&] {
             ReportPrimitives::PrintImage(D, ReportPicture::icon(c.windowIcon), kMargin, kMargin,
@@ -275,15 +274,7 @@ void DrawReport(ReportDestination& Dst, double W, double H, const ReportContent&
         [&] { text(D, c.statusText, kMargin, 8.5, kBody, S::BoldItalic, right); },
         // Footer
         [&] { text(D, FooterText(c.filename), kMargin, H - 1.0, kBody, S::Italic, right); },
-        [&] { D.Box(kMargin, H - 0.75, right, H - 0.8, Qt::black); },
-    };
-
-    ErrorTrap trap(QStringLiteral("DrawReport"));
-    for (const auto& item : items) {
-        if (!trap.step(item)) {
-            return;
-        }
-    }
+        [&] { D.Box(kMargin, H - 0.75, right, H - 0.8, Qt::black); });
 }
 
 }  // namespace ReportLayout

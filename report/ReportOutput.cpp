@@ -14,41 +14,33 @@ void DrawOutput(ReportDestination& Dst, const ReportContent& content, const QPri
     auto* surface = dynamic_cast<PictureSurface*>(&Dst);
     auto* onPrinter = dynamic_cast<PrinterDestination*>(&Dst);
 
-    if (!Dst.isPrinter() && surface != nullptr) {
-        if (!trap.step([&] { surface->setPicture(QImage()); })) {
-            return;
-        }
-        if (!trap.step([&] {
-                const QSizeF area = PrintableAreaTwips(printer);
-                surface->setSizeTwips(static_cast<int>(std::lround(area.width())),
-                                      static_cast<int>(std::lround(area.height())));
-            })) {
-            return;
-        }
-    }
-    if (!trap.step([&] {
+    trap.run(
+        [&] {
+            if (!Dst.isPrinter() && surface != nullptr) {
+                trap.run([&] { surface->setPicture(QImage()); },
+                         [&] {
+                             const QSizeF area = PrintableAreaTwips(printer);
+                             surface->setSizeTwips(static_cast<int>(std::lround(area.width())),
+                                                   static_cast<int>(std::lround(area.height())));
+                         });
+            }
+        },
+        [&] {
             Dst.setScaleMode(ReportDestination::Inches);
             Dst.FontName = QStringLiteral("Arial");
             Dst.FontTransparent = true;
             if (onPrinter != nullptr) {
                 onPrinter->startDocument();
             }
-        })) {
-        return;
-    }
-    if (!trap.step(
-            [&] { ReportLayout::DrawReport(Dst, Dst.ScaleWidth(), Dst.ScaleHeight(), content); })) {
-        return;
-    }
-    if (!trap.step([&] {
+        },
+        [&] { ReportLayout::DrawReport(Dst, Dst.ScaleWidth(), Dst.ScaleHeight(), content); },
+        [&] {
             if (Dst.isPrinter()) {
                 Dst.EndDoc();
             } else if (surface != nullptr) {
                 surface->setPicture(surface->Image());
             }
-        })) {
-        return;
-    }
+        });
 }
 
 bool PrintReport(QPrinter& printer, const ReportContent& content) {

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -44,19 +45,26 @@ constexpr ButtonPlace kButtons[] = {
     {2, QT_TRANSLATE_NOOP("frmPRINTFORM", "&Close"), 4785, 1185},
 };
 
-// Runs a step of a toolbar command; a cancelled dialog stops the command without a message.
-bool commandStep(ErrorTrap& trap, bool& cancelled, const std::function<void()>& body) {
-    const bool completed = trap.step([&] {
+// A step of a toolbar command; a cancelled dialog ends the command without a message.
+template <typename Body>
+auto commandStep(Body body) {
+    return [body = std::move(body)] {
         try {
             body();
         } catch (const RuntimeError& error) {
             if (error.number() != RuntimeErrors::DialogCancelled) {
                 throw;
             }
-            cancelled = true;
+            return false;
         }
-    });
-    return completed && !cancelled;
+        return true;
+    };
+}
+
+// Runs the steps of a toolbar command.
+template <typename... Steps>
+void runCommand(ErrorTrap& trap, Steps... steps) {
+    trap.run(commandStep(std::move(steps))...);
 }
 
 void setPrinterOrientation(QPrinter& printer, int orientation) {
@@ -160,44 +168,37 @@ int frmPRINTFORM::panelHeightTwips() const {
 void frmPRINTFORM::Zoom() {
     ErrorTrap trap(QStringLiteral("Zoom"));
     const bool wholePage = mButtons[3]->isEnabled();
-    if (!trap.step([&] { mPreview->hide(); })) {
-        return;
-    }
-    if (!trap.step([&] {
-            const int Wp = panelWidthTwips();
-            const int Hp = panelHeightTwips();
-            if (wholePage) {
-                const ZoomLayout::Page page = ZoomLayout::WholePage(Wp, Hp).page;
-                mPreview->setGeometryTwips(page.left, page.top, page.width, page.height);
-                mScrollBar->setEnabled(false);
-                return;
-            }
-            const ZoomLayout::Layout layout = ZoomLayout::PageWidth(Wp, Hp, mScrollBar->value());
-            mPreview->setGeometryTwips(layout.page.left, layout.page.top, layout.page.width,
-                                       layout.page.height);
-            msScrollTag = QString::number(layout.scroll.base);
-            mScrollUnit = layout.scroll.unit;
-            mScrollBar->setMaximum(layout.scroll.max);
-            mScrollBar->setPageStep(layout.scroll.largeChange);
-            mScrollBar->setSingleStep(layout.scroll.smallChange);
-            mScrollBar->repaint();
-            mScrollBar->setEnabled(true);
-            mPreview->moveTopTwips(layout.scroll.pageTop(mScrollBar->value()));
-        })) {
-        return;
-    }
-    if (!trap.step([&] {
-            ReportPrimitives::PrintAnywhere(*mPaper, *mPreview, 0, 0, mPreview->widthTwips(),
-                                            mPreview->heightTwips());
-        })) {
-        return;
-    }
-    if (!trap.step([&] {
-            mPreview->show();
-            mPreviewPanel->repaint();
-        })) {
-        return;
-    }
+    trap.run([&] { mPreview->hide(); },
+             [&] {
+                 const int Wp = panelWidthTwips();
+                 const int Hp = panelHeightTwips();
+                 if (wholePage) {
+                     const ZoomLayout::Page page = ZoomLayout::WholePage(Wp, Hp).page;
+                     mPreview->setGeometryTwips(page.left, page.top, page.width, page.height);
+                     mScrollBar->setEnabled(false);
+                     return;
+                 }
+                 const ZoomLayout::Layout layout =
+                     ZoomLayout::PageWidth(Wp, Hp, mScrollBar->value());
+                 mPreview->setGeometryTwips(layout.page.left, layout.page.top, layout.page.width,
+                                            layout.page.height);
+                 msScrollTag = QString::number(layout.scroll.base);
+                 mScrollUnit = layout.scroll.unit;
+                 mScrollBar->setMaximum(layout.scroll.max);
+                 mScrollBar->setPageStep(layout.scroll.largeChange);
+                 mScrollBar->setSingleStep(layout.scroll.smallChange);
+                 mScrollBar->repaint();
+                 mScrollBar->setEnabled(true);
+                 mPreview->moveTopTwips(layout.scroll.pageTop(mScrollBar->value()));
+             },
+             [&] {
+                 ReportPrimitives::PrintAnywhere(*mPaper, *mPreview, 0, 0, mPreview->widthTwips(),
+                                                 mPreview->heightTwips());
+             },
+             [&] {
+                 mPreview->show();
+                 mPreviewPanel->repaint();
+             });
 }
 
 void frmPRINTFORM::vsbPREVIEW_Change() {
@@ -228,25 +229,23 @@ void frmPRINTFORM::redrawPage() {
                                     mPreview->heightTwips());
 }
 
-void frmPRINTFORM::printCommand(ErrorTrap& trap, bool& cancelled) {
-    if (!commandStep(trap, cancelled, [&] {
+void frmPRINTFORM::printCommand(ErrorTrap& trap) {
+    runCommand(
+        trap,
+        [&] {
             mDialog.CancelError = true;
             mDialog.PrinterDefault = false;
             mDialog.Flags = 0;
             mDialog.ShowPrinter();
-        })) {
-        return;
-    }
-    if (!commandStep(trap, cancelled, [&] {
+        },
+        [&] {
             setPrinterOrientation(mPrinter, kPortrait);
             setPrintQuality(mPrinter, kHighQuality);
             // Each copy is printed once by the program, under a name for the spooler.
             mPrinter.setCopyCount(1);
             mPrinter.setDocName(QStringLiteral("Lacewright"));
-        })) {
-        return;
-    }
-    if (!commandStep(trap, cancelled, [&] {
+        },
+        [&] {
             const int copies = mDialog.Copies;
             if (copies <= 0) {
                 return;
@@ -269,57 +268,52 @@ void frmPRINTFORM::printCommand(ErrorTrap& trap, bool& cancelled) {
                     return;
                 }
             }
-        })) {
-        return;
-    }
-    if (!commandStep(trap, cancelled, [&] { redrawPage(); })) {
-        return;
-    }
+        },
+        [&] { redrawPage(); });
 }
 
-void frmPRINTFORM::setupCommand(ErrorTrap& trap, bool& cancelled) {
-    if (!commandStep(trap, cancelled, [&] {
+void frmPRINTFORM::setupCommand(ErrorTrap& trap) {
+    runCommand(
+        trap,
+        [&] {
             mDialog.CancelError = true;
             mDialog.PrinterDefault = true;
             mDialog.Flags = 64;
             mDialog.ShowPrinter();
-        })) {
-        return;
-    }
-    if (!commandStep(trap, cancelled, [&] { redrawPage(); })) {
-        return;
-    }
+        },
+        [&] { redrawPage(); });
 }
 
 void frmPRINTFORM::cmdBUTTON_Click(int index) {
     MousePointer::Keeper keeper;
     ErrorTrap trap(QStringLiteral("cmdBUTTON_Click"));
-    bool cancelled = false;
     switch (index) {
         case 0:
-            printCommand(trap, cancelled);
+            printCommand(trap);
             break;
         case 1:
-            setupCommand(trap, cancelled);
+            setupCommand(trap);
             break;
         case 2:
             close();
             break;
         case 3:
-            if (commandStep(trap, cancelled, [&] {
+            runCommand(
+                trap,
+                [&] {
                     mButtons[3]->setEnabled(false);
                     mButtons[4]->setEnabled(true);
-                })) {
-                Zoom();
-            }
+                },
+                [&] { Zoom(); });
             break;
         case 4:
-            if (commandStep(trap, cancelled, [&] {
+            runCommand(
+                trap,
+                [&] {
                     mButtons[4]->setEnabled(false);
                     mButtons[3]->setEnabled(true);
-                })) {
-                Zoom();
-            }
+                },
+                [&] { Zoom(); });
             break;
         default:
             break;

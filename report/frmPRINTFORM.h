@@ -57,8 +57,8 @@ protected:
 private:
     void createToolbar();
     void createPanels();
-    void printCommand(class ErrorTrap& trap, bool& cancelled);
-    void setupCommand(class ErrorTrap& trap, bool& cancelled);
+    void printCommand(class ErrorTrap& trap);
+    void setupCommand(class ErrorTrap& trap);
     void redrawPage();
     int panelWidthTwips() const;
     int panelHeightTwips() const;

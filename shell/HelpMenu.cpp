@@ -28,18 +28,17 @@ void mnuHELP_Click(frmLacewright& form, int index) {
     CommonDialog& dialog = form.CMDialog();
     switch (index) {
         case HelpItem::Contents:
-            (void)(trap.step([&] { dialog.HelpFile = AppHelp::HelpFile(); }) && trap.step([&] {
-                dialog.HelpCommand = HelpWindow::Contents;
-            }) && trap.step([&] { dialog.ShowHelp(); }));
+            trap.run([&] { dialog.HelpFile = AppHelp::HelpFile(); },
+                     [&] { dialog.HelpCommand = HelpWindow::Contents; },
+                     [&] { dialog.ShowHelp(); });
             return;
         case HelpItem::Support:
-            (void)(trap.step([&] { dialog.HelpFile = AppHelp::HelpFile(); }) &&
-                   trap.step([&] { dialog.HelpCommand = HelpWindow::Topic; }) &&
-                   trap.step([&] { dialog.HelpContext = SupportTopic; }) &&
-                   trap.step([&] { dialog.ShowHelp(); }));
+            trap.run([&] { dialog.HelpFile = AppHelp::HelpFile(); },
+                     [&] { dialog.HelpCommand = HelpWindow::Topic; },
+                     [&] { dialog.HelpContext = SupportTopic; }, [&] { dialog.ShowHelp(); });
             return;
         case HelpItem::About:
-            (void)trap.step([&] { showAbout(form); });
+            trap.run([&] { showAbout(form); });
             return;
         default:
             return;
@@ -50,11 +49,13 @@ void ShowContextHelp(frmLacewright& form, const QWidget* focused) {
     ErrorTrap trap(QStringLiteral("mnuHELP"));
     const int context = frmLacewright::helpContextOf(focused);
     CommonDialog& dialog = form.CMDialog();
-    (void)(trap.step([&] {
-        dialog.HelpFile = AppHelp::HelpFile();
-        dialog.HelpCommand = context > 0 ? HelpWindow::Topic : HelpWindow::Contents;
-        dialog.HelpContext = context;
-    }) && trap.step([&] { dialog.ShowHelp(); }));
+    trap.run(
+        [&] {
+            dialog.HelpFile = AppHelp::HelpFile();
+            dialog.HelpCommand = context > 0 ? HelpWindow::Topic : HelpWindow::Contents;
+            dialog.HelpContext = context;
+        },
+        [&] { dialog.ShowHelp(); });
 }
 
 void QuitHelp(CommonDialog& dialog) {

@@ -36,45 +36,50 @@ std::unique_ptr<frmLacewright> Main(const QString& commandLine) {
     ErrorTrap trap(QStringLiteral("Main"));
     std::unique_ptr<frmSPLASH> splash;
     std::unique_ptr<frmLacewright> form;
-    (void)(trap.step([&] { MousePointer::Set(MousePointer::ArrowHourglass); }) && trap.step([&] {
-        splash = std::make_unique<frmSPLASH>();
-    }) && trap.step([&] {
-        splash->setPicture(Pictures::Render(Pictures::SpokedWheel,
-                                            Pictures::LogicalSize(Pictures::SpokedWheel),
-                                            splash->devicePixelRatioF()));
-    }) && trap.step([&] {
-        splash->show();
-        splash->repaint();
-        // On a window system that shows windows only when its events run, the splash would
-        // otherwise appear only after everything has loaded.
-        (void)splash->waitUntilPainted();
-    }) && trap.step([&] {
-        AppHelp::SetHelpFile(AppHelp::DefaultHelpFile());
-        HelpWindow::Register();
-    }) && trap.step([&] {
-        if (!form) {
-            // The window is made hidden and disabled; only the end of start-up enables it.
-            form = std::make_unique<frmLacewright>();
-            form->setEnabled(false);
-            MainWindowSteps::InstallCommands(*form);
-            MainWindowSteps::Form_Load(*form, commandLine);
-        }
-        form->show();
-    }) && trap.step([&] {
-        splash->raise();
-        splash->repaint();
-    }) && trap.step([&] { splash->setEnabled(false); }) &&
-           trap.step([&] { form->subCalculate(); }) &&
-           trap.step([&] { MousePointer::Set(MousePointer::Default); }) && trap.step([&] {
-               QCoreApplication::processEvents();
-               splash.reset();
-           }) &&
-           trap.step([&] {
-               form->setEnabled(true);
-               giveFirstControlTheFocus(*form);
-               form->raise();
-               form->activateWindow();
-           }));
+    trap.run([&] { MousePointer::Set(MousePointer::ArrowHourglass); },
+             [&] { splash = std::make_unique<frmSPLASH>(); },
+             [&] {
+                 splash->setPicture(Pictures::Render(Pictures::SpokedWheel,
+                                                     Pictures::LogicalSize(Pictures::SpokedWheel),
+                                                     splash->devicePixelRatioF()));
+             },
+             [&] {
+                 splash->show();
+                 splash->repaint();
+                 // On a window system that shows windows only when its events run, the splash would
+                 // otherwise appear only after everything has loaded.
+                 (void)splash->waitUntilPainted();
+             },
+             [&] {
+                 AppHelp::SetHelpFile(AppHelp::DefaultHelpFile());
+                 HelpWindow::Register();
+             },
+             [&] {
+                 if (!form) {
+                     // The window is made hidden and disabled; only the end of start-up enables it.
+                     form = std::make_unique<frmLacewright>();
+                     form->setEnabled(false);
+                     MainWindowSteps::InstallCommands(*form);
+                     MainWindowSteps::Form_Load(*form, commandLine);
+                 }
+                 form->show();
+             },
+             [&] {
+                 splash->raise();
+                 splash->repaint();
+             },
+             [&] { splash->setEnabled(false); }, [&] { form->subCalculate(); },
+             [&] { MousePointer::Set(MousePointer::Default); },
+             [&] {
+                 QCoreApplication::processEvents();
+                 splash.reset();
+             },
+             [&] {
+                 form->setEnabled(true);
+                 giveFirstControlTheFocus(*form);
+                 form->raise();
+                 form->activateWindow();
+             });
     return form;
 }
 

@@ -54,72 +54,93 @@ void Form_Load(frmLacewright& form, const QString& commandLine, int componentVer
     ErrorTrap trap(QStringLiteral("Load"));
     long left = 0;
     long top = 0;
-    const bool loaded = trap.step([&] {
-        if (componentVersion < modMain::kMinimumComponentVersion) {
-            modMain::ReportOldComponent(modMain::ComponentName());
-        }
-    }) && trap.step([&] {
-        const QSize size = designedSize(form);
-        left = WindowSettings::ToLong(WindowSettings::Read(
-            WindowSettings::kLeft, QString::number(WindowSettings::CentredEdge(
-                                       Twips::screenWidth(), Twips::fromPixelsX(size.width())))));
-    }) && trap.step([&] {
-        const QSize size = designedSize(form);
-        top = WindowSettings::ToLong(WindowSettings::Read(
-            WindowSettings::kTop, QString::number(WindowSettings::CentredEdge(
-                                      Twips::screenHeight(), Twips::fromPixelsY(size.height())))));
-    }) && trap.step([&] {
-        form.move(Twips::toPixelsX(static_cast<int>(left)),
-                  Twips::toPixelsY(static_cast<int>(top)));
-    }) && trap.step([&] {
-        form.setPDecimals(WindowSettings::ToShort(
-            WindowSettings::Read(WindowSettings::kDecimalPlaces, QStringLiteral("1"))));
-    }) && trap.step([&] {
-        form.setFilename(
-            WindowSettings::Read(WindowSettings::kLastFile, WindowSettings::DefaultLastFile()));
-    }) && trap.step([&] {
-        form.calculator().SpokeHoleDiameter(calc::kSpokeHoleDiameter);
-        form.calculator().ModulasOfElasticity(calc::kModulusOfElasticity);
-    }) && trap.step([&] {
-        for (const List list : kAllLists) {
-            form.setLastListIndex(list, -1);
-        }
-    }) && trap.step([&] {
-        // Kept as a full path: the wheel is saved back where it was found, and the next start
-        // finds it again from any folder.
-        if (modMain::FileExists(commandLine)) {
-            form.setFilename(QFileInfo(commandLine).absoluteFilePath());
-        }
-    }) && trap.step([&] {
-        if (modMain::FileExists(form.filename())) {
-            // A file the reader refuses starts a new wheel by itself: the window holds none.
-            (void)OpenWheelFile(form, form.filename());
-        } else {
-            form.mnuFILE_Click(FileItem::New);
-        }
-        form.setChanged(false);
-    });
-    if (!loaded) {
-        return;
-    }
-    (void)trap.step([&] { form.setWindowTitle(form.funCaption()); });
+    trap.run(
+        [&] {
+            if (componentVersion < modMain::kMinimumComponentVersion) {
+                modMain::ReportOldComponent(modMain::ComponentName());
+            }
+        },
+        [&] {
+            const QSize size = designedSize(form);
+            left = WindowSettings::ToLong(
+                WindowSettings::Read(WindowSettings::kLeft,
+                                     QString::number(WindowSettings::CentredEdge(
+                                         Twips::screenWidth(), Twips::fromPixelsX(size.width())))));
+        },
+        [&] {
+            const QSize size = designedSize(form);
+            top = WindowSettings::ToLong(WindowSettings::Read(
+                WindowSettings::kTop,
+                QString::number(WindowSettings::CentredEdge(Twips::screenHeight(),
+                                                            Twips::fromPixelsY(size.height())))));
+        },
+        [&] {
+            form.move(Twips::toPixelsX(static_cast<int>(left)),
+                      Twips::toPixelsY(static_cast<int>(top)));
+        },
+        [&] {
+            form.setPDecimals(WindowSettings::ToShort(
+                WindowSettings::Read(WindowSettings::kDecimalPlaces, QStringLiteral("1"))));
+        },
+        [&] {
+            form.setFilename(
+                WindowSettings::Read(WindowSettings::kLastFile, WindowSettings::DefaultLastFile()));
+        },
+        [&] {
+            form.calculator().SpokeHoleDiameter(calc::kSpokeHoleDiameter);
+            form.calculator().ModulasOfElasticity(calc::kModulusOfElasticity);
+        },
+        [&] {
+            for (const List list : kAllLists) {
+                form.setLastListIndex(list, -1);
+            }
+        },
+        [&] {
+            // Kept as a full path: the wheel is saved back where it was found, and the next start
+            // finds it again from any folder.
+            if (modMain::FileExists(commandLine)) {
+                form.setFilename(QFileInfo(commandLine).absoluteFilePath());
+            }
+        },
+        [&] {
+            if (modMain::FileExists(form.filename())) {
+                // A file the reader refuses starts a new wheel by itself: the window holds none.
+                (void)OpenWheelFile(form, form.filename());
+            } else {
+                form.mnuFILE_Click(FileItem::New);
+            }
+            form.setChanged(false);
+        },
+        [&] { form.setWindowTitle(form.funCaption()); });
 }
 
 void Form_Unload(frmLacewright& form) {
     ErrorTrap trap(QStringLiteral("Unload"));
-    const auto write = [&](const QString& key, const QString& value) {
-        return trap.step([&] { WindowSettings::Write(key, value); });
-    };
-    (void)(trap.step([&] { form.hide(); }) &&
-           write(WindowSettings::kHeight,
-                 QString::number(Twips::fromPixelsY(form.frameGeometry().height()))) &&
-           write(WindowSettings::kLeft, QString::number(Twips::fromPixelsX(form.x()))) &&
-           write(WindowSettings::kTop, QString::number(Twips::fromPixelsY(form.y()))) &&
-           write(WindowSettings::kWidth,
-                 QString::number(Twips::fromPixelsX(form.frameGeometry().width()))) &&
-           write(WindowSettings::kDecimalPlaces, QString::number(form.decimals())) &&
-           write(WindowSettings::kLastFile, form.filename()) &&
-           trap.step([&] { HelpMenu::QuitHelp(form.CMDialog()); }));
+    trap.run([&] { form.hide(); },
+             [&] {
+                 WindowSettings::Write(
+                     WindowSettings::kHeight,
+                     QString::number(Twips::fromPixelsY(form.frameGeometry().height())));
+             },
+             [&] {
+                 WindowSettings::Write(WindowSettings::kLeft,
+                                       QString::number(Twips::fromPixelsX(form.x())));
+             },
+             [&] {
+                 WindowSettings::Write(WindowSettings::kTop,
+                                       QString::number(Twips::fromPixelsY(form.y())));
+             },
+             [&] {
+                 WindowSettings::Write(
+                     WindowSettings::kWidth,
+                     QString::number(Twips::fromPixelsX(form.frameGeometry().width())));
+             },
+             [&] {
+                 WindowSettings::Write(WindowSettings::kDecimalPlaces,
+                                       QString::number(form.decimals()));
+             },
+             [&] { WindowSettings::Write(WindowSettings::kLastFile, form.filename()); },
+             [&] { HelpMenu::QuitHelp(form.CMDialog()); });
 }
 
 void EndRun() {

@@ -128,29 +128,21 @@ void frmSPLASH::addMakerName(int index, int left, int top, const QColor& colour)
 
 void frmSPLASH::Form_Load() {
     ErrorTrap trap(QStringLiteral("Load"));
-    if (!trap.step([&] {
+    trap.run(
+        [&] {
             const long left =
                 WindowSettings::CentredEdge(Twips::screenWidth(), Twips::fromPixelsX(width()));
             const long top =
                 WindowSettings::CentredEdge(Twips::screenHeight(), Twips::fromPixelsY(height()));
             move(Twips::toPixelsX(static_cast<int>(left)), Twips::toPixelsY(static_cast<int>(top)));
-        })) {
-        return;
-    }
-    const std::array<std::function<QString()>, 7> texts = {
-        [] { return QStringLiteral("Lacewright"); },
-        [] { return modUtility::VersionText(); },
-        &VersionInformation::PlatformLine,
-        &VersionInformation::LegalCopyright,
-        &VersionInformation::CompanyName,
-        &VersionInformation::LegalTrademarks,
-        &VersionInformation::Comments,
-    };
-    for (std::size_t index = 0; index < texts.size(); ++index) {
-        if (!trap.step([&] { mLabels[index]->setText(texts[index]()); })) {
-            return;
-        }
-    }
+        },
+        [&] { mLabels[0]->setText(QStringLiteral("Lacewright")); },
+        [&] { mLabels[1]->setText(modUtility::VersionText()); },
+        [&] { mLabels[2]->setText(VersionInformation::PlatformLine()); },
+        [&] { mLabels[3]->setText(VersionInformation::LegalCopyright()); },
+        [&] { mLabels[4]->setText(VersionInformation::CompanyName()); },
+        [&] { mLabels[5]->setText(VersionInformation::LegalTrademarks()); },
+        [&] { mLabels[6]->setText(VersionInformation::Comments()); });
 }
 
 void frmSPLASH::setPicture(const QPixmap& picture) {

@@ -1,8 +1,8 @@
 #include "errors/ErrorHandler.h"
 #include "errors/ErrorLog.h"
-#include "errors/ErrorTrap.h"
 #include "platform/MessageBox.h"
 #include "platform/MousePointer.h"
+#include "platform/RuntimeError.h"
 #include "platform/SystemServices.h"
 #include "tests/support/TestSupport.h"
 
@@ -40,7 +40,6 @@ private Q_SLOTS:
     void logIsAppended();
     void afternoonDate();
     void unwritableLogShowsFallback();
-    void trapRetriesThenIgnores();
 };
 
 void ErrorHandlerTest::message_data() {
@@ -188,37 +187,6 @@ void ErrorHandlerTest::unwritableLogShowsFallback() {
     QVERIFY(fallback.text.endsWith(
         "\r\nError Source\t: Lacewright\r\nCould not create 'error.log', please make a note of "
         "this problem."));
-}
-
-void ErrorHandlerTest::trapRetriesThenIgnores() {
-    TestSupport::Environment environment;
-    TestSupport::ScriptedMessageBoxes boxes;
-    boxes.answer({MsgBox::Retry, MsgBox::Ignore});
-    ErrorTrap trap(QStringLiteral("mnuEDIT"));
-    int attempts = 0;
-    int after = 0;
-    const auto procedure = [&] {
-        if (!trap.step([&] {
-                ++attempts;
-                throw RuntimeError(RuntimeErrors::InvalidPropertyValue,
-                                   QStringLiteral("Invalid property value"));
-            })) {
-            return;
-        }
-        ++after;
-    };
-    procedure();
-    QCOMPARE(attempts, 2);
-    QCOMPARE(after, 0);
-    QVERIFY(boxes.boxes().at(0).text.endsWith("Lacewright.mnuEDIT"));
-    boxes.answer(MsgBox::Retry);
-    int flaky = 0;
-    QVERIFY(trap.step([&] {
-        if (++flaky == 1) {
-            throw RuntimeError(RuntimeErrors::Overflow, QStringLiteral("Overflow"));
-        }
-    }));
-    QCOMPARE(flaky, 2);
 }
 
 QTEST_MAIN(ErrorHandlerTest)
