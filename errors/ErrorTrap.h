@@ -61,8 +61,6 @@ public:
         return !mIgnored;
     }
 
-    const QString& procedure() const { return mProcedure; }
-
 private:
     // Runs one step until it completes or the user answers Ignore; answers whether the list
     // goes on after it.
