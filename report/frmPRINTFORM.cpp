@@ -32,17 +32,17 @@ constexpr int kPortrait = 1;
 constexpr int kHighQuality = -4;
 
 struct ButtonPlace {
-    int index;
+    PreviewButton::Index index;
     const char* caption;
     int left;
     int width;
 };
 constexpr ButtonPlace kButtons[] = {
-    {0, QT_TRANSLATE_NOOP("frmPRINTFORM", "&Print"), 30, 1200},
-    {1, QT_TRANSLATE_NOOP("frmPRINTFORM", "&Setup"), 1230, 1185},
-    {3, QT_TRANSLATE_NOOP("frmPRINTFORM", "Zoom &In"), 2415, 1185},
-    {4, QT_TRANSLATE_NOOP("frmPRINTFORM", "Zoom &Out"), 3600, 1185},
-    {2, QT_TRANSLATE_NOOP("frmPRINTFORM", "&Close"), 4785, 1185},
+    {PreviewButton::Print, QT_TRANSLATE_NOOP("frmPRINTFORM", "&Print"), 30, 1200},
+    {PreviewButton::Setup, QT_TRANSLATE_NOOP("frmPRINTFORM", "&Setup"), 1230, 1185},
+    {PreviewButton::ZoomIn, QT_TRANSLATE_NOOP("frmPRINTFORM", "Zoom &In"), 2415, 1185},
+    {PreviewButton::ZoomOut, QT_TRANSLATE_NOOP("frmPRINTFORM", "Zoom &Out"), 3600, 1185},
+    {PreviewButton::Close, QT_TRANSLATE_NOOP("frmPRINTFORM", "&Close"), 4785, 1185},
 };
 
 // A step of a toolbar command; a cancelled dialog ends the command without a message.
@@ -109,20 +109,20 @@ void frmPRINTFORM::createPanels() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
 
-    mToolbars[0] = new QWidget(this);
-    mToolbars[0]->setFixedHeight(Twips::toPixelsY(kToolbarHeight));
-    mToolbars[1] = new QWidget(this);
-    mToolbars[1]->setFixedWidth(Twips::toPixelsX(kScrollPanelWidth));
+    mToolbars[PreviewPanel::Toolbar] = new QWidget(this);
+    mToolbars[PreviewPanel::Toolbar]->setFixedHeight(Twips::toPixelsY(kToolbarHeight));
+    mToolbars[PreviewPanel::ScrollBar] = new QWidget(this);
+    mToolbars[PreviewPanel::ScrollBar]->setFixedWidth(Twips::toPixelsX(kScrollPanelWidth));
     mPreviewPanel = new QWidget(this);
     mPreviewPanel->setMinimumSize(1, 1);
     mPreviewPanel->setAutoFillBackground(true);
-    grid->addWidget(mToolbars[0], 0, 0, 1, 2);
+    grid->addWidget(mToolbars[PreviewPanel::Toolbar], 0, 0, 1, 2);
     grid->addWidget(mPreviewPanel, 1, 0);
-    grid->addWidget(mToolbars[1], 1, 1);
+    grid->addWidget(mToolbars[PreviewPanel::ScrollBar], 1, 1);
 
     // The scroll bar fills its panel inside a 15-twip border.
-    mScrollBar = new QScrollBar(Qt::Vertical, mToolbars[1]);
-    auto* scrollLayout = new QVBoxLayout(mToolbars[1]);
+    mScrollBar = new QScrollBar(Qt::Vertical, mToolbars[PreviewPanel::ScrollBar]);
+    auto* scrollLayout = new QVBoxLayout(mToolbars[PreviewPanel::ScrollBar]);
     scrollLayout->setContentsMargins(Twips::toPixelsX(15), Twips::toPixelsY(15),
                                      Twips::toPixelsX(15), Twips::toPixelsY(15));
     scrollLayout->addWidget(mScrollBar);
@@ -144,14 +144,14 @@ void frmPRINTFORM::createPanels() {
 
 void frmPRINTFORM::createToolbar() {
     for (const ButtonPlace& place : kButtons) {
-        auto* button = new QPushButton(tr(place.caption), mToolbars[0]);
+        auto* button = new QPushButton(tr(place.caption), mToolbars[PreviewPanel::Toolbar]);
         Twips::place(button, place.left, 30, place.width, 345);
         const int index = place.index;
         connect(button, &QPushButton::clicked, this, [this, index] { cmdBUTTON_Click(index); });
         mButtons[static_cast<size_t>(index)] = button;
     }
-    mButtons[3]->setEnabled(true);
-    mButtons[4]->setEnabled(false);
+    mButtons[PreviewButton::ZoomIn]->setEnabled(true);
+    mButtons[PreviewButton::ZoomOut]->setEnabled(false);
 }
 
 void frmPRINTFORM::DrawOutput(ReportDestination& Dst) {
@@ -167,7 +167,7 @@ int frmPRINTFORM::panelHeightTwips() const {
 
 void frmPRINTFORM::Zoom() {
     ErrorTrap trap(QStringLiteral("Zoom"));
-    const bool wholePage = mButtons[3]->isEnabled();
+    const bool wholePage = mButtons[PreviewButton::ZoomIn]->isEnabled();
     trap.run([&] { mPreview->hide(); },
              [&] {
                  const int Wp = panelWidthTwips();
@@ -288,30 +288,30 @@ void frmPRINTFORM::cmdBUTTON_Click(int index) {
     MousePointer::Keeper keeper;
     ErrorTrap trap(QStringLiteral("cmdBUTTON_Click"));
     switch (index) {
-        case 0:
+        case PreviewButton::Print:
             printCommand(trap);
             break;
-        case 1:
+        case PreviewButton::Setup:
             setupCommand(trap);
             break;
-        case 2:
+        case PreviewButton::Close:
             close();
             break;
-        case 3:
+        case PreviewButton::ZoomIn:
             runCommand(
                 trap,
                 [&] {
-                    mButtons[3]->setEnabled(false);
-                    mButtons[4]->setEnabled(true);
+                    mButtons[PreviewButton::ZoomIn]->setEnabled(false);
+                    mButtons[PreviewButton::ZoomOut]->setEnabled(true);
                 },
                 [&] { Zoom(); });
             break;
-        case 4:
+        case PreviewButton::ZoomOut:
             runCommand(
                 trap,
                 [&] {
-                    mButtons[4]->setEnabled(false);
-                    mButtons[3]->setEnabled(true);
+                    mButtons[PreviewButton::ZoomOut]->setEnabled(false);
+                    mButtons[PreviewButton::ZoomIn]->setEnabled(true);
                 },
                 [&] { Zoom(); });
             break;

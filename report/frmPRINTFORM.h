@@ -15,6 +15,15 @@ class QPushButton;
 class QScrollBar;
 class ReportDestination;
 
+// The window's button array (cmdBUTTON) and panel array (vseTOOLBAR) by their index: the
+// toolbar's buttons, and the toolbar above the page and the scroll bar's panel beside it.
+namespace PreviewButton {
+enum Index : int { Print = 0, Setup = 1, Close = 2, ZoomIn = 3, ZoomOut = 4, Count };
+}
+namespace PreviewPanel {
+enum Index : int { Toolbar = 0, ScrollBar = 1, Count };
+}
+
 // The print preview: the report drawn once into the hidden paper surface and shown as a scaled
 // copy, in a whole-page or a page-width view; Print sends the same page to the printer once per
 // copy, Setup changes the printer's page.
@@ -36,7 +45,7 @@ public:
     // --- Events -----------------------------------------------------------------------------
     // Draws the report and maximizes the window; the first resize lays the page out.
     void Form_Load();
-    // 0 Print, 1 Setup, 2 Close, 3 Zoom In, 4 Zoom Out.
+    // The index is one of PreviewButton.
     void cmdBUTTON_Click(int index);
     void vsbPREVIEW_Change();
 
@@ -65,8 +74,8 @@ private:
 
     ContentSource mContent;
     QPrinter& mPrinter;
-    std::array<QPushButton*, 5> mButtons{};
-    std::array<QWidget*, 2> mToolbars{};
+    std::array<QPushButton*, PreviewButton::Count> mButtons{};
+    std::array<QWidget*, PreviewPanel::Count> mToolbars{};
     QWidget* mPreviewPanel = nullptr;
     QScrollBar* mScrollBar = nullptr;
     PictureSurface* mPreview = nullptr;

@@ -80,26 +80,26 @@ frmSPLASH::frmSPLASH(QWidget* parent)
 void frmSPLASH::buildControls() {
     auto* clicks = new LabelClicks(this);
     connect(clicks, &LabelClicks::clicked, this, [this](int index) { lblABOUT_Click(index); });
-    addLabel(0, 300, 870, 4815, 270)->setFont(arial(11.25, true, false));
-    addLabel(1, 300, 1140, 4815, 255);
-    addLabel(2, 300, 1380, 4815, 255);
-    addLabel(3, 300, 1620, 4815, 255);
-    addLabel(4, 300, 1860, 4815, 255);
-    addLabel(5, 300, 2100, 4815, 255);
-    addLabel(6, 300, 2340, 4815, 1035)->setWordWrap(true);
-    mLabels[6]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    addMakerName(9, 255, 195, QColor(128, 0, 0));
-    addOutline(0, 120, 120, QPalette::Dark);
+    addLabel(AboutLabel::Title, 300, 870, 4815, 270)->setFont(arial(11.25, true, false));
+    addLabel(AboutLabel::Version, 300, 1140, 4815, 255);
+    addLabel(AboutLabel::Platform, 300, 1380, 4815, 255);
+    addLabel(AboutLabel::Copyright, 300, 1620, 4815, 255);
+    addLabel(AboutLabel::Company, 300, 1860, 4815, 255);
+    addLabel(AboutLabel::Trademarks, 300, 2100, 4815, 255);
+    addLabel(AboutLabel::Comments, 300, 2340, 4815, 1035)->setWordWrap(true);
+    mLabels[AboutLabel::Comments]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    addMakerName(AboutLabel::MakerNameDarkRed, 255, 195, QColor(128, 0, 0));
+    addOutline(AboutShape::DarkOutline, 120, 120, QPalette::Dark);
     // A red deep enough to read on the light paper (pure red gives 3.5:1).
-    addMakerName(8, 240, 180, QColor(204, 0, 0));
-    addMakerName(7, 270, 210, palette().color(QPalette::Dark));
-    addOutline(1, 135, 135, QPalette::Light);
+    addMakerName(AboutLabel::MakerNameRed, 240, 180, QColor(204, 0, 0));
+    addMakerName(AboutLabel::MakerNameGrey, 270, 210, palette().color(QPalette::Dark));
+    addOutline(AboutShape::LightOutline, 135, 135, QPalette::Light);
     for (QLabel* label : mLabels) {
         label->installEventFilter(clicks);
     }
 }
 
-QLabel* frmSPLASH::addLabel(int index, int left, int top, int width, int height) {
+QLabel* frmSPLASH::addLabel(AboutLabel::Index index, int left, int top, int width, int height) {
     auto* label = new QLabel(this);
     label->setProperty("index", index);
     label->setAttribute(Qt::WA_TranslucentBackground);
@@ -109,14 +109,15 @@ QLabel* frmSPLASH::addLabel(int index, int left, int top, int width, int height)
     return label;
 }
 
-QWidget* frmSPLASH::addOutline(int index, int left, int top, QPalette::ColorRole role) {
+QWidget* frmSPLASH::addOutline(AboutShape::Index index, int left, int top,
+                               QPalette::ColorRole role) {
     auto* outline = new Outline(this, role);
     Twips::place(outline, left, top, kOutlineWidth, kOutlineHeight);
     mShapes[static_cast<std::size_t>(index)] = outline;
     return outline;
 }
 
-void frmSPLASH::addMakerName(int index, int left, int top, const QColor& colour) {
+void frmSPLASH::addMakerName(AboutLabel::Index index, int left, int top, const QColor& colour) {
     QLabel* label = addLabel(index, left, top, 0, 0);
     label->setFont(arial(27.75, true, true));
     QPalette palette = label->palette();
@@ -136,13 +137,13 @@ void frmSPLASH::Form_Load() {
                 WindowSettings::CentredEdge(Twips::screenHeight(), Twips::fromPixelsY(height()));
             move(Twips::toPixelsX(static_cast<int>(left)), Twips::toPixelsY(static_cast<int>(top)));
         },
-        [&] { mLabels[0]->setText(QStringLiteral("Lacewright")); },
-        [&] { mLabels[1]->setText(modUtility::VersionText()); },
-        [&] { mLabels[2]->setText(VersionInformation::PlatformLine()); },
-        [&] { mLabels[3]->setText(VersionInformation::LegalCopyright()); },
-        [&] { mLabels[4]->setText(VersionInformation::CompanyName()); },
-        [&] { mLabels[5]->setText(VersionInformation::LegalTrademarks()); },
-        [&] { mLabels[6]->setText(VersionInformation::Comments()); });
+        [&] { mLabels[AboutLabel::Title]->setText(QStringLiteral("Lacewright")); },
+        [&] { mLabels[AboutLabel::Version]->setText(modUtility::VersionText()); },
+        [&] { mLabels[AboutLabel::Platform]->setText(VersionInformation::PlatformLine()); },
+        [&] { mLabels[AboutLabel::Copyright]->setText(VersionInformation::LegalCopyright()); },
+        [&] { mLabels[AboutLabel::Company]->setText(VersionInformation::CompanyName()); },
+        [&] { mLabels[AboutLabel::Trademarks]->setText(VersionInformation::LegalTrademarks()); },
+        [&] { mLabels[AboutLabel::Comments]->setText(VersionInformation::Comments()); });
 }
 
 void frmSPLASH::setPicture(const QPixmap& picture) {

@@ -7,6 +7,28 @@
 
 class QLabel;
 
+// The window's label array (lblABOUT) and outline array (shpABOUT) by their index: the texts
+// top to bottom, then the three copies of the maker's name, each 15 twips right of and below the
+// one before (red, dark red, grey), and the dark and light outlines of the etched frame.
+namespace AboutLabel {
+enum Index : int {
+    Title = 0,
+    Version = 1,
+    Platform = 2,
+    Copyright = 3,
+    Company = 4,
+    Trademarks = 5,
+    Comments = 6,
+    MakerNameGrey = 7,
+    MakerNameRed = 8,
+    MakerNameDarkRed = 9,
+    Count
+};
+}
+namespace AboutShape {
+enum Index : int { DarkOutline = 0, LightOutline = 1, Count };
+}
+
 // The small window with the title, version and version-information texts over the spoked-wheel
 // picture: the splash window at start and the About box. A click anywhere closes it.
 class frmSPLASH : public QDialog {
@@ -25,9 +47,9 @@ public:
     bool waitUntilPainted(int limitMilliseconds = 500);
     bool paintedSinceShown() const { return mPainted; }
 
-    // lblABOUT(0..9)
+    // lblABOUT(AboutLabel::…)
     QLabel* lblABOUT(int index) const { return mLabels.at(static_cast<std::size_t>(index)); }
-    // shpABOUT(0..1): the two outlines of the etched frame.
+    // shpABOUT(AboutShape::…): the two outlines of the etched frame.
     QWidget* shpABOUT(int index) const { return mShapes.at(static_cast<std::size_t>(index)); }
 
     // Designed size in twips.
@@ -44,14 +66,14 @@ protected:
 
 private:
     void buildControls();
-    QLabel* addLabel(int index, int left, int top, int width, int height);
-    QWidget* addOutline(int index, int left, int top, QPalette::ColorRole role);
-    void addMakerName(int index, int left, int top, const QColor& colour);
+    QLabel* addLabel(AboutLabel::Index index, int left, int top, int width, int height);
+    QWidget* addOutline(AboutShape::Index index, int left, int top, QPalette::ColorRole role);
+    void addMakerName(AboutLabel::Index index, int left, int top, const QColor& colour);
     void Form_Load();
     void lblABOUT_Click(int index);
 
-    std::array<QLabel*, 10> mLabels{};
-    std::array<QWidget*, 2> mShapes{};
+    std::array<QLabel*, AboutLabel::Count> mLabels{};
+    std::array<QWidget*, AboutShape::Count> mShapes{};
     QPixmap mPicture;
     bool mPainted = false;
 };

@@ -94,7 +94,7 @@ struct OpenPreview {
         form.show();
         QApplication::processEvents();
         if (pageWidth) {
-            form.cmdBUTTON(3)->click();
+            form.cmdBUTTON(PreviewButton::ZoomIn)->click();
         }
     }
 };

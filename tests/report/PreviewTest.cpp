@@ -158,17 +158,17 @@ void PreviewTest::controlsAreNamedForScreenReaders() {
     };
     QCOMPARE(name(mForm->picPREVIEW()), QStringLiteral("Page preview"));
     QCOMPARE(name(mForm->vsbPREVIEW()), QStringLiteral("Position on the page"));
-    for (int index = 0; index <= 4; ++index) {
+    for (int index = 0; index < PreviewButton::Count; ++index) {
         QVERIFY(!name(mForm->cmdBUTTON(index)).isEmpty());
     }
-    QCOMPARE(name(mForm->cmdBUTTON(3)), QStringLiteral("Zoom In"));
+    QCOMPARE(name(mForm->cmdBUTTON(PreviewButton::ZoomIn)), QStringLiteral("Zoom In"));
 }
 
 void PreviewTest::opensOnTheWholePage() {
     openPreview();
     QCOMPARE(mDrawings, 1);
-    QVERIFY(mForm->cmdBUTTON(3)->isEnabled());
-    QVERIFY(!mForm->cmdBUTTON(4)->isEnabled());
+    QVERIFY(mForm->cmdBUTTON(PreviewButton::ZoomIn)->isEnabled());
+    QVERIFY(!mForm->cmdBUTTON(PreviewButton::ZoomOut)->isEnabled());
     QVERIFY(!mForm->vsbPREVIEW()->isEnabled());
     QVERIFY(mForm->picPREVIEW()->isVisible());
     QVERIFY(!mForm->picPAPER()->isVisible());
@@ -192,8 +192,9 @@ void PreviewTest::zoomAndScrollOnlyCopyAndMove() {
     const QRect opening = pageRect();
     const qint64 openingCopy = mForm->picPREVIEW()->Image().cacheKey();
 
-    mForm->cmdBUTTON(3)->click();
-    QVERIFY(!mForm->cmdBUTTON(3)->isEnabled() && mForm->cmdBUTTON(4)->isEnabled());
+    mForm->cmdBUTTON(PreviewButton::ZoomIn)->click();
+    QVERIFY(!mForm->cmdBUTTON(PreviewButton::ZoomIn)->isEnabled() &&
+            mForm->cmdBUTTON(PreviewButton::ZoomOut)->isEnabled());
     QScrollBar* bar = mForm->vsbPREVIEW();
     QVERIFY(bar->isEnabled());
     const QRect panel = panelRect();
@@ -214,7 +215,7 @@ void PreviewTest::zoomAndScrollOnlyCopyAndMove() {
     QCOMPARE(mForm->picPREVIEW()->Image().cacheKey(), zoomedCopy);
     QCOMPARE(mDrawings, 1);
 
-    mForm->cmdBUTTON(4)->click();
+    mForm->cmdBUTTON(PreviewButton::ZoomOut)->click();
     QCOMPARE(pageRect(), opening);
     QVERIFY(!bar->isEnabled());
     QCOMPARE(mDrawings, 1);
@@ -265,7 +266,7 @@ void PreviewTest::printCopies() {
         return true;
     });
     MousePointer::Set(MousePointer::Arrow);
-    mForm->cmdBUTTON(0)->click();
+    mForm->cmdBUTTON(PreviewButton::Print)->click();
     QCOMPARE(MousePointer::Get(), int(MousePointer::Arrow));
     QCOMPARE(mDrawings, 1 + copies + 1);
 
@@ -307,7 +308,7 @@ void PreviewTest::failedPrintIsReportedOnce() {
         return true;
     });
     mFixture->boxes().answer(MsgBox::Ignore);
-    mForm->cmdBUTTON(0)->click();
+    mForm->cmdBUTTON(PreviewButton::Print)->click();
     QCOMPARE(mFixture->boxes().boxes().size(), 1);
     const QString text = mFixture->boxes().boxes().first().text;
     QVERIFY2(text.contains(QString::number(RuntimeErrors::PrinterError)) &&
@@ -319,8 +320,8 @@ void PreviewTest::failedPrintIsReportedOnce() {
 
 void PreviewTest::cancelledDialogDoesNothing_data() {
     QTest::addColumn<int>("button");
-    QTest::newRow("print") << 0;
-    QTest::newRow("setup") << 1;
+    QTest::newRow("print") << int(PreviewButton::Print);
+    QTest::newRow("setup") << int(PreviewButton::Setup);
 }
 
 // A cancelled Print or Print Setup dialog prints nothing, redraws nothing and says nothing.
@@ -353,7 +354,7 @@ void PreviewTest::setupKeepsTheOnScreenPage() {
         mPrinter->setPageOrientation(QPageLayout::Landscape);
         return true;
     });
-    mForm->cmdBUTTON(1)->click();
+    mForm->cmdBUTTON(PreviewButton::Setup)->click();
     QCOMPARE(mDrawings, 2);
     QCOMPARE(pageRect(), page);
     QCOMPARE(mForm->picPAPER()->widthTwips(), 15120);  // 10.5 by 8 inches
@@ -370,9 +371,10 @@ void PreviewTest::filePrintOpensTheMaximizedPreview() {
         QVERIFY(QTest::qWaitForWindowExposed(form));
         QCOMPARE(form->windowTitle(), QStringLiteral("Print Preview"));
         QVERIFY(form->isMaximized());
-        QVERIFY(form->cmdBUTTON(3)->isEnabled() && !form->cmdBUTTON(4)->isEnabled());
+        QVERIFY(form->cmdBUTTON(PreviewButton::ZoomIn)->isEnabled() &&
+                !form->cmdBUTTON(PreviewButton::ZoomOut)->isEnabled());
         inspected = true;
-        form->cmdBUTTON(2)->click();
+        form->cmdBUTTON(PreviewButton::Close)->click();
     });
     ShowPrintPreview(mFixture->form());
     QVERIFY(inspected);

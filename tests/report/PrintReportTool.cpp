@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        form.cmdBUTTON_Click(0);
+        form.cmdBUTTON_Click(PreviewButton::Print);
     }
     return failed ? 1 : 0;
 }

@@ -117,9 +117,10 @@ void HelpMenuTest::aboutBoxIsModal() {
         QWidget* modal = QApplication::activeModalWidget();
         auto* about = qobject_cast<frmSPLASH*>(modal);
         checked = about != nullptr && about->isVisible() && !about->picture().isNull() &&
-                  about->isModal() && about->lblABOUT(0)->text() == QStringLiteral("Lacewright");
+                  about->isModal() &&
+                  about->lblABOUT(AboutLabel::Title)->text() == QStringLiteral("Lacewright");
         if (about != nullptr) {
-            QTest::mouseClick(about->lblABOUT(3), Qt::LeftButton);
+            QTest::mouseClick(about->lblABOUT(AboutLabel::Copyright), Qt::LeftButton);
         } else if (modal != nullptr) {
             modal->close();
         }

@@ -35,16 +35,17 @@ private Q_SLOTS:
 void SplashTest::labelsAfterLoad_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
-    QTest::newRow("title") << 0 << "Lacewright";
-    QTest::newRow("version") << 1 << "version 96.09.003";
-    QTest::newRow("platform") << 2 << VersionInformation::PlatformLine();
-    QTest::newRow("legal") << 3 << VersionInformation::LegalCopyright();
-    QTest::newRow("maker") << 4 << VersionInformation::CompanyName();
-    QTest::newRow("support") << 5 << VersionInformation::LegalTrademarks();
-    QTest::newRow("description") << 6 << VersionInformation::Comments();
-    QTest::newRow("maker's name, shadow") << 7 << "Bramblecog ";
-    QTest::newRow("maker's name, front") << 8 << "Bramblecog ";
-    QTest::newRow("maker's name, middle") << 9 << "Bramblecog ";
+    QTest::newRow("title") << int(AboutLabel::Title) << "Lacewright";
+    QTest::newRow("version") << int(AboutLabel::Version) << "version 96.09.003";
+    QTest::newRow("platform") << int(AboutLabel::Platform) << VersionInformation::PlatformLine();
+    QTest::newRow("legal") << int(AboutLabel::Copyright) << VersionInformation::LegalCopyright();
+    QTest::newRow("maker") << int(AboutLabel::Company) << VersionInformation::CompanyName();
+    QTest::newRow("support") << int(AboutLabel::Trademarks)
+                             << VersionInformation::LegalTrademarks();
+    QTest::newRow("description") << int(AboutLabel::Comments) << VersionInformation::Comments();
+    QTest::newRow("maker's name, shadow") << int(AboutLabel::MakerNameGrey) << "Bramblecog ";
+    QTest::newRow("maker's name, front") << int(AboutLabel::MakerNameRed) << "Bramblecog ";
+    QTest::newRow("maker's name, middle") << int(AboutLabel::MakerNameDarkRed) << "Bramblecog ";
 }
 
 void SplashTest::labelsAfterLoad() {
@@ -103,8 +104,10 @@ void SplashTest::textsReadOnThePicture() {
     QApplication::setPalette(original);
     const QColor paper = shown.pixelColor(2, 2);
     QVERIFY2(paper.lightness() > 200, qPrintable(paper.name()));
-    // Labels 0..6 and the red copy of the maker's name; 7 and 9 are its shadows.
-    for (int index : {0, 1, 2, 3, 4, 5, 6, 8}) {
+    // The texts and the red copy of the maker's name; the grey and dark red copies are shadows.
+    for (int index : {AboutLabel::Title, AboutLabel::Version, AboutLabel::Platform,
+                      AboutLabel::Copyright, AboutLabel::Company, AboutLabel::Trademarks,
+                      AboutLabel::Comments, AboutLabel::MakerNameRed}) {
         const QColor ink = splash.lblABOUT(index)->palette().color(QPalette::WindowText);
         QVERIFY2(
             Contrast::Ratio(ink, paper) >= Contrast::Readable,
@@ -118,30 +121,42 @@ void SplashTest::stackingBackToFront() {
     frmSPLASH splash;
     const QObjectList children = splash.children();
     const auto position = [&](const QObject* child) { return children.indexOf(child); };
-    // Labels 0..6, then the dark red name, the dark outline, red, grey, the light outline.
-    QVERIFY(position(splash.lblABOUT(6)) < position(splash.lblABOUT(9)));
-    QVERIFY(position(splash.lblABOUT(9)) < position(splash.shpABOUT(0)));
-    QVERIFY(position(splash.shpABOUT(0)) < position(splash.lblABOUT(8)));
-    QVERIFY(position(splash.lblABOUT(8)) < position(splash.lblABOUT(7)));
-    QVERIFY(position(splash.lblABOUT(7)) < position(splash.shpABOUT(1)));
+    // The texts, then the dark red name, the dark outline, red, grey, the light outline.
+    QVERIFY(position(splash.lblABOUT(AboutLabel::Comments)) <
+            position(splash.lblABOUT(AboutLabel::MakerNameDarkRed)));
+    QVERIFY(position(splash.lblABOUT(AboutLabel::MakerNameDarkRed)) <
+            position(splash.shpABOUT(AboutShape::DarkOutline)));
+    QVERIFY(position(splash.shpABOUT(AboutShape::DarkOutline)) <
+            position(splash.lblABOUT(AboutLabel::MakerNameRed)));
+    QVERIFY(position(splash.lblABOUT(AboutLabel::MakerNameRed)) <
+            position(splash.lblABOUT(AboutLabel::MakerNameGrey)));
+    QVERIFY(position(splash.lblABOUT(AboutLabel::MakerNameGrey)) <
+            position(splash.shpABOUT(AboutShape::LightOutline)));
     // Each copy of the name lies 15 twips right of and below the one before.
     const int step = Twips::toPixelsX(15);
-    QCOMPARE(splash.lblABOUT(9)->pos() - splash.lblABOUT(8)->pos(), QPoint(step, step));
-    QCOMPARE(splash.lblABOUT(7)->pos() - splash.lblABOUT(9)->pos(), QPoint(step, step));
-    QCOMPARE(splash.lblABOUT(8)->palette().color(QPalette::WindowText), QColor(204, 0, 0));
-    QCOMPARE(splash.lblABOUT(9)->palette().color(QPalette::WindowText), QColor(128, 0, 0));
-    QCOMPARE(splash.lblABOUT(8)->font().pointSizeF(), 27.75);
-    QVERIFY(splash.lblABOUT(8)->font().italic() && splash.lblABOUT(8)->font().bold());
-    QCOMPARE(splash.lblABOUT(0)->font().pointSizeF(), 11.25);
-    QVERIFY(splash.lblABOUT(6)->wordWrap());
+    QCOMPARE(splash.lblABOUT(AboutLabel::MakerNameDarkRed)->pos() -
+                 splash.lblABOUT(AboutLabel::MakerNameRed)->pos(),
+             QPoint(step, step));
+    QCOMPARE(splash.lblABOUT(AboutLabel::MakerNameGrey)->pos() -
+                 splash.lblABOUT(AboutLabel::MakerNameDarkRed)->pos(),
+             QPoint(step, step));
+    QCOMPARE(splash.lblABOUT(AboutLabel::MakerNameRed)->palette().color(QPalette::WindowText),
+             QColor(204, 0, 0));
+    QCOMPARE(splash.lblABOUT(AboutLabel::MakerNameDarkRed)->palette().color(QPalette::WindowText),
+             QColor(128, 0, 0));
+    QCOMPARE(splash.lblABOUT(AboutLabel::MakerNameRed)->font().pointSizeF(), 27.75);
+    QVERIFY(splash.lblABOUT(AboutLabel::MakerNameRed)->font().italic() &&
+            splash.lblABOUT(AboutLabel::MakerNameRed)->font().bold());
+    QCOMPARE(splash.lblABOUT(AboutLabel::Title)->font().pointSizeF(), 11.25);
+    QVERIFY(splash.lblABOUT(AboutLabel::Comments)->wordWrap());
 }
 
 void SplashTest::clickCloses_data() {
     QTest::addColumn<int>("label");  // -1: the window's own surface
     QTest::newRow("surface") << -1;
-    QTest::newRow("title label") << 0;
-    QTest::newRow("description label") << 6;
-    QTest::newRow("maker's name") << 8;
+    QTest::newRow("title label") << int(AboutLabel::Title);
+    QTest::newRow("description label") << int(AboutLabel::Comments);
+    QTest::newRow("maker's name") << int(AboutLabel::MakerNameRed);
 }
 
 void SplashTest::clickCloses() {
@@ -160,7 +175,7 @@ void SplashTest::disabledSplashIgnoresClicks() {
     frmSPLASH splash;
     splash.show();
     splash.setEnabled(false);
-    QTest::mouseClick(splash.lblABOUT(0), Qt::LeftButton);
+    QTest::mouseClick(splash.lblABOUT(AboutLabel::Title), Qt::LeftButton);
     QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(3, 3));
     QVERIFY(splash.isVisible());
 }
@@ -175,10 +190,10 @@ void SplashTest::disabledSplashLooksEnabled() {
     const QImage enabled = splash.grab().toImage();
     splash.setEnabled(false);
     const QImage disabled = splash.grab().toImage();
-    QVERIFY(!splash.lblABOUT(0)->isEnabled());
+    QVERIFY(!splash.lblABOUT(AboutLabel::Title)->isEnabled());
     QCOMPARE(disabled, enabled);
     // The text really is drawn: a window without its labels looks different.
-    for (int index = 0; index <= 9; ++index) {
+    for (int index = 0; index < AboutLabel::Count; ++index) {
         splash.lblABOUT(index)->hide();
     }
     QVERIFY(splash.grab().toImage() != enabled);
@@ -203,10 +218,10 @@ void SplashTest::everyLoadStartsAfresh() {
     TestSupport::Environment environment;
     {
         frmSPLASH first;
-        first.lblABOUT(1)->setText(QStringLiteral("changed"));
+        first.lblABOUT(AboutLabel::Version)->setText(QStringLiteral("changed"));
     }
     frmSPLASH second;
-    QCOMPARE(second.lblABOUT(1)->text(), modUtility::VersionText());
+    QCOMPARE(second.lblABOUT(AboutLabel::Version)->text(), modUtility::VersionText());
 }
 
 QTEST_MAIN(SplashTest)
