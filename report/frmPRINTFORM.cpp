@@ -298,23 +298,19 @@ void frmPRINTFORM::cmdBUTTON_Click(int index) {
             close();
             break;
         case PreviewButton::ZoomIn:
+        case PreviewButton::ZoomOut: {
+            // The pressed zoom button gives way to the other one.
+            const int other =
+                index == PreviewButton::ZoomIn ? PreviewButton::ZoomOut : PreviewButton::ZoomIn;
             runCommand(
                 trap,
                 [&] {
-                    mButtons[PreviewButton::ZoomIn]->setEnabled(false);
-                    mButtons[PreviewButton::ZoomOut]->setEnabled(true);
+                    mButtons[index]->setEnabled(false);
+                    mButtons[other]->setEnabled(true);
                 },
                 [&] { Zoom(); });
             break;
-        case PreviewButton::ZoomOut:
-            runCommand(
-                trap,
-                [&] {
-                    mButtons[PreviewButton::ZoomOut]->setEnabled(false);
-                    mButtons[PreviewButton::ZoomIn]->setEnabled(true);
-                },
-                [&] { Zoom(); });
-            break;
+        }
         default:
             break;
     }
