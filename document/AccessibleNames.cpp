@@ -79,6 +79,15 @@ void nameByTag(TextBox* box, const QString& unit, Kind kind) {
                      [box, unit, kind] { nameBox(box, box->Tag(), Side::None, unit, kind); });
 }
 
+// The left and right box of a row, each named with the row's caption and its side.
+template <typename Boxes, typename Index>
+void nameSides(const Boxes& boxes, const Row<Index>& row, Kind kind) {
+    const QString caption = QCoreApplication::translate(row.context, row.caption);
+    const QString unit = QString::fromLatin1(row.unit);
+    nameBox(boxes[row.left], caption, Side::Left, unit, kind);
+    nameBox(boxes[row.right], caption, Side::Right, unit, kind);
+}
+
 void nameList(ListBox* list, const QString& caption, Side side, const QString& description) {
     QWidget* widget = list->widget();
     widget->setAccessibleName(phrase(caption, side));
@@ -116,10 +125,7 @@ void NameControls(FormControls& form) {
                     QT_TRANSLATE_NOOP("MainLayout", "Torsional stiffness:"), "mkg/deg"},
           ResultRow{Result::CenterToFlangeLeft, Result::CenterToFlangeRight, ours,
                     QT_TRANSLATE_NOOP("AccessibleNames", "Center to flange:"), "mm"}}) {
-        const QString caption = QCoreApplication::translate(row.context, row.caption);
-        const QString unit = QString::fromLatin1(row.unit);
-        nameBox(doc.txtVALUE[row.left], caption, Side::Left, unit, Kind::Result);
-        nameBox(doc.txtVALUE[row.right], caption, Side::Right, unit, Kind::Result);
+        nameSides(doc.txtVALUE, row, Kind::Result);
     }
     for (const InputRow& row :
          {InputRow{Input::FlangeDiameterLeft, Input::FlangeDiameterRight, ours,
@@ -128,10 +134,7 @@ void NameControls(FormControls& form) {
                    QT_TRANSLATE_NOOP("AccessibleNames", "Locknut to flange:"), "mm"},
           InputRow{Input::SpokeTensionLeft, Input::SpokeTensionRight, shown,
                    QT_TRANSLATE_NOOP("MainLayout", "Spoke tension:"), "kg"}}) {
-        const QString caption = QCoreApplication::translate(row.context, row.caption);
-        const QString unit = QString::fromLatin1(row.unit);
-        nameBox(doc.txtBOX[row.left], caption, Side::Left, unit, Kind::Input);
-        nameBox(doc.txtBOX[row.right], caption, Side::Right, unit, Kind::Input);
+        nameSides(doc.txtBOX, row, Kind::Input);
     }
     nameBox(doc.txtBOX[Input::OverLocknuts],
             QCoreApplication::translate("AccessibleNames", "Over-locknut width:"), Side::None, mm,
