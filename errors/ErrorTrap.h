@@ -26,8 +26,7 @@
 //  - a callable that answers bool: true goes on, false ends the list there without an error
 //    (the procedure's early exit, a command the user cancelled); run() still answers true;
 //  - ErrorTrap::each(range, body): body(element) for each element of the range, each its own
-//    step (a body that answers bool ends the whole list as above); ErrorTrap::each(first,
-//    last, body) runs body(i) for i = first, ..., last.
+//    step (a body that answers bool ends the whole list as above).
 // A value that one step computes and a later one uses is a local of the procedure, declared
 // before run() and captured by reference. A part of the procedure kept in a function of its own
 // (or under a condition) runs its own list on the same trap, and the step that calls it may
@@ -49,10 +48,6 @@ public:
     static auto each(Range&& range, Body&& body) {
         return Each<std::views::all_t<Range>, std::decay_t<Body>>{
             std::views::all(std::forward<Range>(range)), std::forward<Body>(body)};
-    }
-    template <typename Body>
-    static auto each(int first, int last, Body&& body) {
-        return each(std::views::iota(first, last + 1), std::forward<Body>(body));
     }
 
     template <typename... Steps>
